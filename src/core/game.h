@@ -1,0 +1,53 @@
+#pragma once
+
+// A game in progress: laying out a new board, and moving the mouse with its
+// eating and winning sequences.
+
+#include "core/board.h"
+#include "core/game_host.h"
+#include "core/game_state.h"
+#include "core/random_source.h"
+
+namespace mazewend {
+
+inline constexpr const char* EatingSound = "Njam.wav";
+inline constexpr int EatingPauseMs = 800;
+inline constexpr int WinningPauseMs = 1200;
+
+class Game {
+ public:
+  Game(GameState& state, Board& board, RandomSource& random, GameHost& host);
+
+  // Clears the previous board, generates a maze of MazeWidth x MazeHeight and
+  // lays out stones, fake stones, cheese, panel 2 and the mouse. The caller
+  // makes the window busy around it.
+  void NewGame();
+
+  // Moves the mouse up to `steps` sub-steps, turns it, eats the cheese whose
+  // cell its leading edge enters, and after the last piece starts a new game.
+  void MoveMouse(Integer moveDirection, Integer steps, Integer facing);
+
+  // Gives the mouse the picture facing `direction` and records it in the tag.
+  void TurnMouse(Integer direction);
+
+  // True while an eating or winning sequence runs. Steering input that arrives
+  // meanwhile (pending events are processed inside the sequence) is dropped,
+  // so no piece is eaten twice and the game is never replaced mid-sequence.
+  bool InSequence() const { return inSequence_; }
+
+  GameState& State() { return state_; }
+  Board& GameBoard() { return board_; }
+
+ private:
+  double MouseFacing() const;
+  void EatAndWin(Integer column, Integer row);
+  void PlaceStone(Integer x, Integer y);
+
+  GameState& state_;
+  Board& board_;
+  RandomSource& random_;
+  GameHost& host_;
+  bool inSequence_ = false;
+};
+
+}  // namespace mazewend

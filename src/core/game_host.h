@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+namespace mazewend {
+
+// What a game in progress needs of the window and the system while it moves
+// the mouse, eats and starts new mazes. The app implements it with Qt and SDL;
+// tests use a fake that records the calls.
+class GameHost {
+ public:
+  virtual ~GameHost() = default;
+  // Runs every queued input event and repaint, then returns.
+  virtual void ProcessPendingEvents() = 0;
+  // Starts playing a sound file, named without a folder, and returns at once.
+  // A missing or unplayable file is silence.
+  virtual void PlaySound(std::string_view fileName) = 0;
+  // Blocks the thread.
+  virtual void Sleep(int milliseconds) = 0;
+  // true: disable the main window, disable the steering timer, show the busy
+  // pointer, in that order. false: enable both again and restore the pointer.
+  virtual void SetBusy(bool busy) = 0;
+};
+
+}  // namespace mazewend

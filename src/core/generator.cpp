@@ -1,0 +1,176 @@
+#include "core/generator.h"
+
+#include <cassert>
+
+#include "core/numeric_rules.h"
+
+namespace mazewend {
+
+namespace {
+
+constexpr Integer StepX[4] = {-1, 1, 0, 0};  // DirLeft, DirRight, DirUp, DirDown
+constexpr Integer StepY[4] = {0, 0, -1, 1};
+
+constexpr int TriesPerMove = 20;
+constexpr int LastRandomTry = 16;  // later tries turn through the codes in order
+constexpr int BranchDraws = 5;
+
+// A draw of CInt(n x Rnd), with the product formed in double precision.
+Integer Draw(RandomSource& random, double n) { return CInt(n * static_cast<double>(random.Rnd())); }
+
+bool AreOpposite(Integer a, Integer b) { return a + b == 1 || a + b == 5; }
+
+}  // namespace
+
+bool IsPlayableSize(Integer width, Integer height) {
+  return width >= 1 && width <= GridExtent && height >= MinMazeRows && height <= GridExtent;
+}
+
+void ClearGrid(GameState& state) {
+  for (Integer x = 0; x < state.MazeWidth; ++x) {
+    for (Integer y = 0; y < state.MazeHeight; ++y) state.Grid[x][y] = 0;
+  }
+}
+
+void StartSomewhere(GameState& state, RandomSource& random) {
+  random.Randomize();
+  const Integer w = state.MazeWidth;
+  const Integer h = state.MazeHeight;
+  const Integer a = CInt(w / 4.0);
+  const Integer b = CInt(h / 4.0);
+  // Columns pass with <= and >=, rows only strictly: the start lies near a
+  // corner, and on short mazes always in the top row.
+  do {
+    state.StartX = Draw(random, w - 1);
+  } while (!(state.StartX <= a || state.StartX >= w - a));
+  do {
+    state.StartY = Draw(random, h - 1);
+  } while (!(state.StartY < b || state.StartY > h - b));
+  state.Grid[state.StartX][state.StartY] = 1;
+  // The start heading. A draw of 4 (DirStopped) stops path 1 before it moves,
+  // so that attempt fails and the next one draws again.
+  state.StartDirection = Draw(random, 4);
+}
+
+bool CanMakePath(const GameState& state, Integer X, Integer Y, bool testNeighbours) {
+  if (X < 0 || Y < 0 || X >= state.MazeWidth || Y >= state.MazeHeight) return testNeighbours;
+  return state.Grid[X][Y] == 0;
+}
+
+bool CanExtendPath(const GameState& state, Integer X, Integer Y, Integer mp) {
+  if (!CanMakePath(state, X, Y, false)) return false;
+  int carved = 0;
+  for (Integer dx = -1; dx <= 1; ++dx) {
+    for (Integer dy = -1; dy <= 1; ++dy) {
+      if ((dx != 0 || dy != 0) && !CanMakePath(state, X + dx, Y + dy, true)) ++carved;
+    }
+  }
+  return carved <= mp;
+}
+
+void MakePaths(GameState& state, RandomSource& random) {
+  bool moved = true;
+  while (moved) {
+    moved = false;
+    // Paths added during this pass first move in the next one.
+    const Integer n = state.PathCount;
+    for (Integer i = 1; i <= n; ++i) {
+      PathRecord& path = state.Paths[i];
+      if (path.Direction == DirStopped) continue;
+
+      Integer c = path.Direction;
+      if (Draw(random, 20) >= 12) {
+        do {
+          c = Draw(random, 3);
+        } while (c == path.Direction);
+      }
+
+      Integer targetX = 0;
+      Integer targetY = 0;
+      bool found = false;
+      for (int attempt = 1; attempt <= TriesPerMove; ++attempt) {
+        targetX = path.X + StepX[c];
+        targetY = path.Y + StepY[c];
+        const Integer mp = (c == path.Direction) ? 1 : 2;
+        if (CanExtendPath(state, targetX, targetY, mp)) {
+          found = true;
+          break;
+        }
+        if (attempt == TriesPerMove) break;
+        c = (attempt + 1 <= LastRandomTry) ? Draw(random, 3) : static_cast<Integer>((c + 1) % 4);
+      }
+      if (!found) {
+        path.Direction = DirStopped;
+        continue;
+      }
+
+      const Integer oldX = path.X;
+      const Integer oldY = path.Y;
+      path.X = targetX;
+      path.Y = targetY;
+      path.Direction = c;
+      path.Length += 1;
+      state.Grid[targetX][targetY] = i;
+      moved = true;
+
+      for (int draw = 0; draw < BranchDraws; ++draw) {
+        const Integer g = Draw(random, 3);
+        if (state.PathCount == MaxPaths || g == c) break;
+        const Integer branchX = oldX + StepX[g];
+        const Integer branchY = oldY + StepY[g];
+        const Integer mp = AreOpposite(c, g) ? 1 : 2;
+        if (CanExtendPath(state, branchX, branchY, mp)) {
+          state.PathCount += 1;
+          state.Paths[state.PathCount] = PathRecord{branchX, branchY, g, path.Length, path.Length};
+          state.Grid[branchX][branchY] = state.PathCount;
+        }
+      }
+    }
+  }
+}
+
+bool TryToMakeMazewend(GameState& state, RandomSource& random) {
+  state.PathCount = 1;
+  state.Paths[1] = PathRecord{state.StartX, state.StartY, state.StartDirection, 1, 1};
+  MakePaths(state, random);
+
+  Integer best = 1;
+  Integer longest = state.Paths[1].Length;
+  for (Integer i = 2; i <= state.PathCount; ++i) {
+    if (state.Paths[i].Length > longest) {  // on a tie the lower number stays
+      best = i;
+      longest = state.Paths[i].Length;
+    }
+  }
+
+  const double half = (state.MazeWidth + state.MazeHeight) / 2.0;
+  if (longest < half) return false;
+
+  state.CheeseCount = 1;
+  state.Cheeses[1] = CheeseRecord{state.Paths[best].X, state.Paths[best].Y, False};
+  if (state.MultiCheese != False) {
+    for (Integer i = 1; i <= state.PathCount; ++i) {
+      const PathRecord& path = state.Paths[i];
+      if (path.Length - path.BranchLength > half && i != best) {
+        state.CheeseCount += 1;
+        state.Cheeses[state.CheeseCount] = CheeseRecord{path.X, path.Y, False};
+      }
+    }
+  }
+  return true;
+}
+
+int GenerateMaze(GameState& state, RandomSource& random) {
+  const bool playable = IsPlayableSize(state.MazeWidth, state.MazeHeight);
+  assert(playable && "maze size outside 1..101 columns and 3..101 rows");
+  if (!playable) return 0;
+  int attempts = 0;
+  do {
+    ++attempts;
+    ClearGrid(state);
+    StartSomewhere(state, random);
+  } while (!TryToMakeMazewend(state, random));
+  return attempts;
+}
+
+}  // namespace mazewend

@@ -1,0 +1,145 @@
+#include "steering/steering.h"
+
+#include <limits>
+
+#include "core/numeric_rules.h"
+
+namespace mazewend {
+
+namespace {
+
+Integer Capped(Integer count, Single maxSteps) { return count > maxSteps ? CInt(maxSteps) : count; }
+
+// trunc(value / 4), stored as an Integer.
+Integer Quarter(Long value) {
+  const Long quarter = value / 4;  // C++ division drops the fraction toward zero
+  if (quarter > std::numeric_limits<Integer>::max()) return std::numeric_limits<Integer>::max();
+  if (quarter < std::numeric_limits<Integer>::min()) return std::numeric_limits<Integer>::min();
+  return static_cast<Integer>(quarter);
+}
+
+}  // namespace
+
+StepCounts JoystickCounts(Long x, Long y, Single maxSteps) {
+  // The dead zone is lopsided on purpose (34576 and 40960): the left and upper
+  // sides reach MaxSteps, the right and lower sides top out at 6.
+  StepCounts counts;
+  counts.L = Capped(CInt(0.00025 * (34576 - x)), maxSteps);
+  counts.R = Capped(CInt(0.00025 * (x - 40960)), maxSteps);
+  counts.U = Capped(CInt(0.00025 * (34576 - y)), maxSteps);
+  counts.D = Capped(CInt(0.00025 * (y - 40960)), maxSteps);
+  return counts;
+}
+
+StepCounts PointerCounts(const CursorPoint& cursor, const ScreenRect& window, const ScreenRect& client,
+                         Single mouseLeft, Single mouseTop, Single cellW, Single cellH, Single twipsPerPixelX,
+                         Single twipsPerPixelY, Single maxSteps) {
+  const Long border = ((window.Right - window.Left) - (client.Right - client.Left)) / 2;
+  const Long topFrame = ((window.Bottom - window.Top) - (client.Bottom - client.Top)) - border;
+  const Long px = CLng(static_cast<double>(window.Left + border) + static_cast<double>(mouseLeft) / twipsPerPixelX);
+  const Long py = CLng(static_cast<double>(window.Top + topFrame) + static_cast<double>(mouseTop) / twipsPerPixelY);
+  const double widthPixels = static_cast<double>(cellW) / twipsPerPixelX;
+  const double heightPixels = static_cast<double>(cellH) / twipsPerPixelY;
+
+  StepCounts counts;
+  counts.L = Capped(Quarter(px - cursor.x), maxSteps);
+  counts.R = Capped(Quarter(CLng(cursor.x - (px + widthPixels))), maxSteps);
+  counts.U = Capped(Quarter(py - cursor.y), maxSteps);
+  counts.D = Capped(Quarter(CLng(cursor.y - (py + heightPixels))), maxSteps);
+  return counts;
+}
+
+Integer DominantDirection(const StepCounts& counts) {
+  Integer best = 0;
+  Integer dominant = DirLeft;
+  const Integer values[4] = {counts.L, counts.R, counts.U, counts.D};
+  for (Integer direction = DirLeft; direction <= DirDown; ++direction) {
+    if (values[direction] > best) {
+      best = values[direction];
+      dominant = direction;
+    }
+  }
+  return dominant;
+}
+
+Steering::Steering(Game& game, WindowServices& window, Joystick& joystick, MessageBox& messageBox)
+    : game_(game), state_(game.State()), window_(window), joystick_(joystick), messageBox_(messageBox) {}
+
+void Steering::FormKeyDown(Integer keyCode, Integer /*shift*/) {
+  Integer direction = 0;
+  switch (keyCode) {
+    case KeyLeft: direction = DirLeft; break;
+    case KeyUp: direction = DirUp; break;
+    case KeyRight: direction = DirRight; break;
+    case KeyDown: direction = DirDown; break;
+    default: return;
+  }
+  if (game_.InSequence()) return;
+  if (state_.Navigation == NavMouse) state_.Navigation = NavMousePaused;
+  game_.MoveMouse(direction, 3, direction);
+}
+
+void Steering::Timer1Timer() {
+  if (!window_.IsMainWindowForeground() || window_.IsMainWindowMinimized()) return;
+  if (game_.InSequence() || asking_) return;
+  switch (state_.Navigation) {
+    case NavJoystick:
+      SteerByJoystick();
+      break;
+    case NavMouse:
+      state_.LastCursor = SteerByMouse();
+      break;
+    case NavMousePaused: {
+      const CursorPoint cursor = window_.GetCursorPos();
+      if (cursor.x != state_.LastCursor.x || cursor.y != state_.LastCursor.y) state_.Navigation = NavMouse;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Steering::SteerByJoystick() {
+  if (state_.JoystickId != 0 && state_.JoystickId != 1) state_.JoystickId = 0;
+  JoystickPosition position;
+  if (joystick_.GetPosition(state_.JoystickId, position) != 0) {
+    // The box is modal; a tick that fires meanwhile must not ask again.
+    asking_ = true;
+    const bool tryAnother = messageBox_.AskYesNo(JoystickErrorText, ProgramTitle);
+    asking_ = false;
+    if (tryAnother) {
+      state_.JoystickId = state_.JoystickId == 0 ? 1 : 0;
+    } else {
+      state_.Navigation = NavKeyboard;
+    }
+    return;
+  }
+  MoveByCounts(JoystickCounts(static_cast<Long>(position.X), static_cast<Long>(position.Y), state_.MaxSteps));
+}
+
+CursorPoint Steering::SteerByMouse() {
+  const CursorPoint cursor = window_.GetCursorPos();
+  const ScreenRect windowRect = window_.GetWindowRect();
+  const ScreenRect clientRect = window_.GetClientRect();
+  const Board& board = game_.GameBoard();
+  MoveByCounts(PointerCounts(cursor, windowRect, clientRect, board.MyMouse().Left, board.MyMouse().Top,
+                             board.CellW(), board.CellH(), window_.TwipsPerPixelX(), window_.TwipsPerPixelY(),
+                             state_.MaxSteps));
+  return cursor;
+}
+
+void Steering::MoveByCounts(const StepCounts& counts) {
+  const Integer dominant = DominantDirection(counts);
+  if (counts.L > 0) {
+    game_.MoveMouse(DirLeft, counts.L, dominant);
+  } else if (counts.R > 0) {
+    game_.MoveMouse(DirRight, counts.R, dominant);
+  }
+  if (counts.U > 0) {
+    game_.MoveMouse(DirUp, counts.U, dominant);
+  } else if (counts.D > 0) {
+    game_.MoveMouse(DirDown, counts.D, dominant);
+  }
+}
+
+}  // namespace mazewend

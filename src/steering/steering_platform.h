@@ -1,0 +1,57 @@
+#pragma once
+
+// What steering needs of the window system, the joystick and the message box.
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/basic_types.h"
+#include "core/game_state.h"
+
+namespace mazewend {
+
+// A rectangle in screen pixels: left, top, right, bottom.
+struct ScreenRect {
+  Long Left = 0;
+  Long Top = 0;
+  Long Right = 0;
+  Long Bottom = 0;
+};
+
+class WindowServices {
+ public:
+  virtual ~WindowServices() = default;
+  virtual bool IsMainWindowForeground() = 0;
+  virtual bool IsMainWindowMinimized() = 0;
+  virtual CursorPoint GetCursorPos() = 0;
+  // The main window's outer rectangle (frame, title and menu bar included).
+  virtual ScreenRect GetWindowRect() = 0;
+  // Its client rectangle: left and top 0, right and bottom the client size.
+  virtual ScreenRect GetClientRect() = 0;
+  virtual Single TwipsPerPixelX() = 0;
+  virtual Single TwipsPerPixelY() = 0;
+};
+
+// A joystick position with each axis in 0..65535.
+struct JoystickPosition {
+  std::uint32_t X = 0;
+  std::uint32_t Y = 0;
+  std::uint32_t Z = 0;
+  std::uint32_t Buttons = 0;
+};
+
+class Joystick {
+ public:
+  virtual ~Joystick() = default;
+  // Reads joystick `id` (0 or 1): 0 on success, anything else is a failed read.
+  virtual int GetPosition(Integer id, JoystickPosition& position) = 0;
+};
+
+class MessageBox {
+ public:
+  virtual ~MessageBox() = default;
+  // A modal question with Yes and No and the error icon; true for Yes.
+  virtual bool AskYesNo(std::string_view text, std::string_view caption) = 0;
+};
+
+}  // namespace mazewend
