@@ -1,0 +1,128 @@
+// Many whole games played by a bot straight on the core: every game must be
+// won, by keys and by pointer ticks alike, at small and large sizes, with
+// extra cheese and fake stones. A mover that can get stuck, a piece that
+// cannot be reached or a board that leaks sprites from earlier games shows
+// up here long before a player meets it.
+
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "core/settings.h"
+#include "steering/steering.h"
+#include "support/maze_bot.h"
+
+namespace mazewend {
+namespace {
+
+using testing::Cell;
+
+class QuietHost final : public GameHost {
+ public:
+  void ProcessPendingEvents() override {}
+  void PlaySound(std::string_view) override {}
+  void Sleep(int) override {}
+  // Only the winning sequence makes the window busy here.
+  void SetBusy(bool busy) override { wins += busy ? 1 : 0; }
+  int wins = 0;
+};
+
+// A screen where the board's client area starts at the screen's origin.
+class PointerAtCell final : public WindowServices {
+ public:
+  bool IsMainWindowForeground() override { return true; }
+  bool IsMainWindowMinimized() override { return false; }
+  CursorPoint GetCursorPos() override { return cursor; }
+  ScreenRect GetWindowRect() override { return ScreenRect{0, 0, 4000, 4000}; }
+  ScreenRect GetClientRect() override { return ScreenRect{0, 0, 4000, 4000}; }
+  Single TwipsPerPixelX() override { return 15; }
+  Single TwipsPerPixelY() override { return 15; }
+  CursorPoint cursor;
+};
+
+class NoJoystick final : public Joystick {
+ public:
+  int GetPosition(Integer, JoystickPosition&) override { return 1; }
+};
+
+class AlwaysNo final : public MessageBox {
+ public:
+  bool AskYesNo(std::string_view, std::string_view) override { return false; }
+};
+
+struct SoakCase {
+  Integer width;
+  Integer height;
+  bool byPointer;
+  int games;
+};
+
+class BotSoak : public ::testing::TestWithParam<SoakCase> {};
+
+TEST_P(BotSoak, EveryGameIsWon) {
+  const SoakCase soak = GetParam();
+  GameState state;
+  state.MultiCheese = True;
+  state.FakeStones = True;
+  state.Navigation = soak.byPointer ? NavMouse : NavKeyboard;
+  state.MazeWidth = soak.width;
+  state.MazeHeight = soak.height;
+  SetStepSizes(state, 480, 480);
+  Board board;
+  QuietHost host;
+  auto random = StandardRandomSource::Seeded(2026 + soak.width);
+  Game game(state, board, random, host);
+  PointerAtCell window;
+  NoJoystick joystick;
+  AlwaysNo messageBox;
+  Steering steering(game, window, joystick, messageBox);
+
+  game.NewGame();
+  int won = 0;
+  int gameNumber = 1;
+  int movesThisGame = 0;
+  const int moveBudget = soak.width * soak.height * 40;
+  while (won < soak.games) {
+    const auto next = testing::NextCell(state, board);
+    ASSERT_TRUE(next.has_value()) << "no piece reachable in game " << gameNumber;
+    const Cell here = testing::MouseCell(board);
+    if (soak.byPointer) {
+      // Point a little beyond the next cell's centre, as a player leads the
+      // mouse: the mouse stops within 3 pixels of the pointer's reach, which
+      // would otherwise leave it short of the cell.
+      const Integer direction = testing::DirectionBetween(here, *next);
+      const int leadX = direction == DirLeft ? -20 : direction == DirRight ? 20 : 0;
+      const int leadY = direction == DirUp ? -20 : direction == DirDown ? 20 : 0;
+      window.cursor = CursorPoint{next->X * 32 + 16 + leadX, next->Y * 32 + 16 + leadY};
+      steering.Timer1Timer();
+    } else {
+      const Integer direction = testing::DirectionBetween(here, *next);
+      steering.FormKeyDown(static_cast<Integer>(KeyLeft + (direction == DirLeft    ? 0
+                                                           : direction == DirUp    ? 1
+                                                           : direction == DirRight ? 2
+                                                                                   : 3)),
+                           0);
+    }
+    ++movesThisGame;
+    if (host.wins > won) {
+      ++won;
+      ++gameNumber;
+      movesThisGame = 0;
+      ASSERT_EQ(board.StoneInstances(), state.StoneCount);
+      ASSERT_EQ(board.CheeseInstances(), std::max<int>(1, state.CheeseCount));
+    }
+    ASSERT_LT(movesThisGame, moveBudget) << "stuck in game " << gameNumber << " at (" << here.X << ", " << here.Y
+                                         << ") heading for (" << next->X << ", " << next->Y << ")";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(KeysAndPointer, BotSoak,
+                         ::testing::Values(SoakCase{8, 5, false, 40}, SoakCase{8, 5, true, 40},
+                                           SoakCase{23, 14, false, 15}, SoakCase{23, 14, true, 15},
+                                           SoakCase{99, 66, false, 3}, SoakCase{99, 66, true, 3}),
+                         [](const auto& param) {
+                           return std::to_string(param.param.width) + "x" + std::to_string(param.param.height) +
+                                  (param.param.byPointer ? "_pointer" : "_keys");
+                         });
+
+}  // namespace
+}  // namespace mazewend
