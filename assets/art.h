@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
 
 namespace mazewend::art {
@@ -42,7 +43,21 @@ QPixmap Pixmap(Art art);
 // without smoothing, with that ratio set: crisp pixel art on HiDPI screens.
 QPixmap CrispPixmap(Art art, qreal devicePixelRatio);
 
+// The tip of the pointing hand's index finger.
+inline constexpr QPoint HandHotSpot{13, 3};
+
 // The 32 x 32 pointing hand with its hot spot on the finger tip (13, 3).
 QCursor HandCursor();
+
+// Every picture, in the order of the enum, for tools and tests that walk them all.
+inline constexpr Art AllArt[] = {
+    Art::MouseLeft, Art::MouseRight, Art::MouseUp, Art::MouseDown, Art::Cheese, Art::Stone, Art::WindowIcon,
+    Art::SmallStone, Art::SmallCheese, Art::SmallKeyboard, Art::SmallJoystick, Art::SmallMouse,
+    Art::Keyboard, Art::Joystick, Art::ComputerMouse, Art::StatusStrip,
+    Art::FreeSoftware, Art::Mail, Art::WebBrowser,
+};
+
+// A short lower-case name of the picture ("mouse_left"), as its file is named.
+QString Name(Art art);
 
 }  // namespace mazewend::art
