@@ -1,0 +1,21 @@
+#include "ui/qt_message_box.h"
+
+#include <QMessageBox>
+#include <QString>
+
+namespace mazewend {
+
+namespace {
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+bool QtMessageBox::AskYesNo(std::string_view text, std::string_view caption) {
+  QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Yes | QMessageBox::No,
+                  parent_);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace mazewend

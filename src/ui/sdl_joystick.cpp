@@ -1,0 +1,48 @@
+#include "ui/sdl_joystick.h"
+
+namespace mazewend {
+
+namespace {
+
+constexpr int ReadFailed = 1;
+
+std::uint32_t ToUnsignedAxis(Sint16 value) { return static_cast<std::uint32_t>(value + 32768); }
+
+}  // namespace
+
+SdlJoystick::SdlJoystick() {
+  // Positions are polled each tick; nobody drains SDL's event queue, so don't fill it.
+  if (subsystem_.Started()) SDL_JoystickEventState(SDL_IGNORE);
+}
+
+SdlJoystick::~SdlJoystick() {
+  for (SDL_Joystick*& joystick : open_) {
+    if (joystick) SDL_JoystickClose(joystick);
+    joystick = nullptr;
+  }
+}
+
+SDL_Joystick* SdlJoystick::Attached(int id) {
+  SDL_Joystick*& joystick = open_[id];
+  if (joystick && !SDL_JoystickGetAttached(joystick)) {
+    // Unplugged: let go of it, and open whatever sits at this index later.
+    SDL_JoystickClose(joystick);
+    joystick = nullptr;
+  }
+  if (!joystick) joystick = SDL_JoystickOpen(id);
+  return joystick;
+}
+
+int SdlJoystick::GetPosition(Integer id, JoystickPosition& position) {
+  if (!subsystem_.Started() || id < 0 || id > 1) return ReadFailed;
+  // Fetches fresh axis values and notices devices plugged in or pulled out.
+  SDL_JoystickUpdate();
+  SDL_Joystick* joystick = Attached(id);
+  if (!joystick || SDL_JoystickNumAxes(joystick) < 2) return ReadFailed;
+  position = JoystickPosition{};
+  position.X = ToUnsignedAxis(SDL_JoystickGetAxis(joystick, 0));
+  position.Y = ToUnsignedAxis(SDL_JoystickGetAxis(joystick, 1));
+  return 0;
+}
+
+}  // namespace mazewend
