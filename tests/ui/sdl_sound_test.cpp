@@ -76,9 +76,10 @@ class SdlSoundTest : public QObject {
 
  private:
   QString Output() const { return temp_.filePath("out.raw"); }
-  // What the audio thread wrote, once it has written at least `bytes` bytes
-  // (or a generous while has passed).
-  QByteArray Played(int bytes) const;
+  // Whether the audio thread writes these samples (within a generous while).
+  // They need not start the file: the device plays silence until it is
+  // first unpaused.
+  bool Played(const QByteArray& samples) const;
 
   QTemporaryDir temp_;
   QString startFolder_;
@@ -97,9 +98,8 @@ void SdlSoundTest::cleanupTestCase() { QDir::setCurrent(startFolder_); }
 
 void SdlSoundTest::init() { QFile::remove(Output()); }
 
-QByteArray SdlSoundTest::Played(int bytes) const {
-  if (!QTest::qWaitFor([&] { return ReadFile(Output()).size() >= bytes; }, 10000)) qWarning("nothing played");
-  return ReadFile(Output());
+bool SdlSoundTest::Played(const QByteArray& samples) const {
+  return QTest::qWaitFor([&] { return ReadFile(Output()).contains(samples); }, 10000);
 }
 
 void SdlSoundTest::playingWritesTheSamples() {
@@ -108,7 +108,7 @@ void SdlSoundTest::playingWritesTheSamples() {
   {
     SdlSoundPlayer player;
     player.Play("Njam.wav");
-    QCOMPARE(Played(samples.size()).left(samples.size()), samples);
+    QVERIFY(Played(samples));
     // A second piece replays from the cache, cutting the first short.
     player.Play("Njam.wav");
   }
@@ -149,7 +149,8 @@ void SdlSoundTest::programFolderComesBeforeCurrentFolder() {
   {
     SdlSoundPlayer player;
     player.Play(name.toStdString());
-    QCOMPARE(Played(programSamples.size()).left(programSamples.size()), programSamples);
+    QVERIFY(Played(programSamples));
+    QVERIFY(!ReadFile(Output()).contains(currentSamples));
   }
 
   // Without the copy beside the program, the current folder's is played.
@@ -158,7 +159,7 @@ void SdlSoundTest::programFolderComesBeforeCurrentFolder() {
   {
     SdlSoundPlayer player;
     player.Play(name.toStdString());
-    QCOMPARE(Played(currentSamples.size()).left(currentSamples.size()), currentSamples);
+    QVERIFY(Played(currentSamples));
   }
 }
 
