@@ -1,10 +1,12 @@
 // Draws every picture and the hand cursor at 1x and 4x on the board's teal,
-// so that a change to an XPM file can be judged at a glance:
+// then a piece of board as the player sees it, so that a change to an XPM file
+// can be judged at a glance:
 //   art_sheet docs/contact-sheet.png
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -12,10 +14,73 @@
 
 namespace {
 
+using mazewend::art::Art;
+
+constexpr int Zoom = 4;
+constexpr int Margin = 12;
+constexpr int LabelHeight = 16;
+constexpr int SheetWidth = 1000;
+const QColor Teal(0, 128, 128);
+
 struct Entry {
   QString name;
   QPixmap pixmap;
+  QPoint hotSpot{-1, -1};
 };
+
+// Small pictures sit beside their enlargement; wide ones above it.
+QSize BlockSize(const QPixmap& pixmap) {
+  const QSize size = pixmap.size();
+  if (size.width() > 32) return {size.width() * Zoom, LabelHeight + size.height() * (Zoom + 1) + Margin / 2};
+  return {std::max(size.width() * (Zoom + 1) + Margin, 200), LabelHeight + size.height() * Zoom};
+}
+
+void DrawEntry(QPainter& painter, const Entry& entry, QPoint origin) {
+  const QSize size = entry.pixmap.size();
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(origin, QSize(400, LabelHeight)), Qt::AlignLeft | Qt::AlignTop,
+                   QStringLiteral("%1  %2 x %3").arg(entry.name).arg(size.width()).arg(size.height()));
+  const QPoint top = origin + QPoint(0, LabelHeight);
+  painter.drawPixmap(top, entry.pixmap);
+  const QPoint bigAt = size.width() > 32 ? top + QPoint(0, size.height() + Margin / 2) : top + QPoint(size.width() + Margin, 0);
+  painter.drawPixmap(bigAt, entry.pixmap.scaled(size * Zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  if (entry.hotSpot.x() >= 0) {
+    // A red frame round the hot-spot pixel of the enlarged cursor.
+    painter.setPen(Qt::red);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(bigAt + entry.hotSpot * Zoom - QPoint(1, 1), QSize(Zoom + 1, Zoom + 1)));
+  }
+}
+
+QImage BoardSample() {
+  static const char* const Board[] = {
+      "#########",
+      "#>  #  C#",
+      "# # # ###",
+      "# #v  ^ #",
+      "#C##<#  #",
+      "#########",
+  };
+  constexpr int Rows = 6, Columns = 9, Cell = 32;
+  QImage board(Columns * Cell, Rows * Cell, QImage::Format_RGB32);
+  board.fill(Teal);
+  QPainter painter(&board);
+  for (int y = 0; y < Rows; ++y)
+    for (int x = 0; x < Columns; ++x) {
+      Art art;
+      switch (Board[y][x]) {
+        case '#': art = Art::Stone; break;
+        case 'C': art = Art::Cheese; break;
+        case '<': art = Art::MouseLeft; break;
+        case '>': art = Art::MouseRight; break;
+        case '^': art = Art::MouseUp; break;
+        case 'v': art = Art::MouseDown; break;
+        default: continue;
+      }
+      painter.drawPixmap(x * Cell, y * Cell, mazewend::art::Pixmap(art));
+    }
+  return board;
+}
 
 }  // namespace
 
@@ -30,39 +95,37 @@ int main(int argc, char** argv) {
 
   std::vector<Entry> entries;
   for (const auto art : mazewend::art::AllArt) entries.push_back({mazewend::art::Name(art), mazewend::art::Pixmap(art)});
-  entries.push_back({QStringLiteral("hand_cursor"), mazewend::art::HandCursor().pixmap()});
+  const QCursor hand = mazewend::art::HandCursor();
+  entries.push_back({QStringLiteral("hand_cursor"), hand.pixmap(), hand.hotSpot()});
 
-  constexpr int Zoom = 4;
-  constexpr int Margin = 12;
-  constexpr int LabelHeight = 16;
-  constexpr int Columns = 4;
-  constexpr int CellWidth = 104 * (Zoom + 1) / 2 + 3 * Margin;  // wide enough for the status strip
-  constexpr int CellHeight = 32 * Zoom + LabelHeight + 2 * Margin;
-  const int rows = (static_cast<int>(entries.size()) + Columns - 1) / Columns;
+  // Lay the blocks out in rows, left to right.
+  std::vector<QPoint> places;
+  QPoint at(Margin, Margin);
+  int rowHeight = 0;
+  for (const Entry& entry : entries) {
+    const QSize block = BlockSize(entry.pixmap);
+    if (at.x() > Margin && at.x() + block.width() > SheetWidth - Margin) {
+      at = QPoint(Margin, at.y() + rowHeight + 2 * Margin);
+      rowHeight = 0;
+    }
+    places.push_back(at);
+    at.rx() += block.width() + 2 * Margin;
+    rowHeight = std::max(rowHeight, block.height());
+  }
+  const QImage board = BoardSample();
+  const int boardTop = at.y() + rowHeight + 2 * Margin;
 
-  QImage sheet(Columns * CellWidth, rows * CellHeight, QImage::Format_RGB32);
-  sheet.fill(QColor(0, 128, 128));
+  QImage sheet(SheetWidth, boardTop + board.height() * 2 + Margin, QImage::Format_RGB32);
+  sheet.fill(Teal);
   QPainter painter(&sheet);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   QFont font = painter.font();
   font.setPixelSize(12);
   painter.setFont(font);
-  painter.setPen(Qt::white);
-
-  for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-    const Entry& entry = entries[i];
-    const QPoint origin((i % Columns) * CellWidth + Margin, (i / Columns) * CellHeight + Margin);
-    const QSize size = entry.pixmap.size();
-    painter.drawText(QRect(origin, QSize(CellWidth - Margin, LabelHeight)), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("%1  %2 x %3").arg(entry.name).arg(size.width()).arg(size.height()));
-    const QPoint top = origin + QPoint(0, LabelHeight);
-    painter.drawPixmap(top, entry.pixmap);
-    const QPixmap big = entry.pixmap.scaled(size * Zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const bool wide = size.width() > 32;
-    painter.drawPixmap(wide ? top + QPoint(0, size.height() + Margin / 2) : top + QPoint(size.width() + Margin, 0),
-                       wide ? big.scaled(size * (Zoom / 2 + 1), Qt::IgnoreAspectRatio, Qt::FastTransformation) : big);
-  }
+  for (std::size_t i = 0; i < entries.size(); ++i) DrawEntry(painter, entries[i], places[i]);
+  painter.drawImage(Margin, boardTop, board);
+  painter.drawImage(QRect(QPoint(2 * Margin + board.width(), boardTop), board.size() * 2), board);
   painter.end();
+
   if (!sheet.save(QString::fromLocal8Bit(argv[1]))) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
