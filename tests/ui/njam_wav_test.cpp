@@ -1,6 +1,8 @@
 // The eating sound is played by bare name through the audio back end, which
 // only takes plain PCM WAV; these checks read the committed file and the copy
 // the build puts next to the program.
+#include <SDL.h>
+
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
@@ -97,6 +99,18 @@ class NjamWavTest : public QObject {
     const QByteArray copy = ReadAll(QStringLiteral(MAZEWEND_BINARY_DIR "/Njam.wav"));
     QVERIFY2(!copy.isEmpty(), "no Njam.wav in the build folder");
     QVERIFY(copy == source);
+  }
+
+  void theAudioBackEndReadsIt() {
+    // The game plays the sound through SDL, so SDL's own reader must take the file as it is.
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    QVERIFY2(SDL_LoadWAV(MAZEWEND_SOURCE_DIR "/assets/Njam.wav", &spec, &data, &length) != nullptr, SDL_GetError());
+    SDL_FreeWAV(data);
+    QCOMPARE(spec.format, AUDIO_S16LSB);
+    QCOMPARE(int(spec.channels), 1);
+    QVERIFY(length > 0);
   }
 
   void theParserRejectsBrokenFiles() {
