@@ -8,7 +8,7 @@
 
 #include <SDL.h>
 
-#include "../core/fakes.h"
+#include "support/steering_fakes.h"
 #include "ui/sdl_joystick.h"
 
 using namespace mazewend;

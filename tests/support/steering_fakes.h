@@ -1,7 +1,7 @@
 #pragma once
 
-// Fakes and a hand-laid maze for the movement and steering tests. Header-only,
-// so the SDL joystick test can share them.
+// Fakes and a hand-laid maze for the movement, eating and steering tests,
+// shared by the core tests and the SDL joystick test.
 
 #include <functional>
 #include <set>
@@ -86,11 +86,29 @@ class FakeMessageBox final : public MessageBox {
   std::vector<Question> questions;
 };
 
+// Writes what the player would see change into the host's call log, so the
+// order of panel updates and new boards among the host calls can be checked.
+class LoggingObserver final : public BoardObserver {
+ public:
+  LoggingObserver(const Board& board, std::vector<std::string>& log) : board_(board), log_(log) {}
+  void BoardReplaced() override { log_.push_back("board replaced"); }
+  void AreaChanged(const TwipRect&) override {}
+  void PanelTextChanged(int panel) override {
+    log_.push_back("panel " + std::to_string(panel) + " = " + board_.PanelText(panel));
+  }
+
+ private:
+  const Board& board_;
+  std::vector<std::string>& log_;
+};
+
 // A game on a maze drawn as text: '#' stone, '.' passage, 'c' passage with a
 // piece of cheese (numbered in reading order). 480-twip cells, 48-twip steps.
 struct LaidOutGame {
   explicit LaidOutGame(const std::vector<std::string>& rows) : game(state, board, random, host) {
     Lay(rows);
+    host.calls.clear();
+    board.SetObserver(&observer);
   }
 
   void Lay(const std::vector<std::string>& rows) {
@@ -133,6 +151,7 @@ struct LaidOutGame {
   StandardRandomSource random = StandardRandomSource::Seeded(7);
   FakeGameHost host;
   Game game;
+  LoggingObserver observer{board, host.calls};
 };
 
 }  // namespace mazewend::testing
