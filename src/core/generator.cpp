@@ -133,7 +133,10 @@ bool TryToMakeMazewend(GameState& state, RandomSource& random) {
   state.PathCount = 1;
   state.Paths[1] = PathRecord{state.StartX, state.StartY, state.StartDirection, 1, 1};
   MakePaths(state, random);
+  return PlaceCheese(state);
+}
 
+bool PlaceCheese(GameState& state) {
   Integer best = 1;
   Integer longest = state.Paths[1].Length;
   for (Integer i = 2; i <= state.PathCount; ++i) {

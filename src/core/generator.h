@@ -24,6 +24,12 @@ void StartSomewhere(GameState& state, RandomSource& random);
 // One attempt: grows path 1 and its branches; on success places the cheese.
 bool TryToMakeMazewend(GameState& state, RandomSource& random);
 
+// The end of an attempt, after growth: finds the longest path (on a tie the
+// lowest number wins) and, if it reaches half of width plus height, places the
+// cheese at its head and, with MultiCheese, at the heads of other long paths.
+// False leaves CheeseCount and Cheeses as they were.
+bool PlaceCheese(GameState& state);
+
 // Grows every path until none can move.
 void MakePaths(GameState& state, RandomSource& random);
 
