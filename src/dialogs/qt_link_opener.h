@@ -1,0 +1,13 @@
+#pragma once
+
+#include "dialogs/link_opener.h"
+
+namespace mazewend {
+
+// Opens links with the desktop's default mail program or web browser.
+class QtLinkOpener final : public LinkOpener {
+ public:
+  void Open(const QString& target) override;
+};
+
+}  // namespace mazewend
