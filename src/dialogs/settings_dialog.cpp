@@ -119,7 +119,14 @@ void frmSettings::Form_Load() {
   Check1_Click();
   Check2->setChecked(state.FakeStones != False);
   Check2_Click();
-  if (const auto option = SteeringOptionFor(state.Navigation)) optNavigation[*option]->setChecked(true);
+  if (const auto option = SteeringOptionFor(state.Navigation)) {
+    optNavigation[*option]->setChecked(true);
+    // The group is one tab stop, on the selected option; the arrow keys move
+    // within it. Qt keeps the stop wherever the focus last was in the group.
+    for (QRadioButton* other : optNavigation) {
+      if (other != optNavigation[*option]) other->setFocusPolicy(Qt::ClickFocus);
+    }
+  }
   Check3->setChecked(state.NoStatusBar == False);
   Check3_Click();
   Check1->setFocus();
