@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <utility>
 
 #include "support/steering_fakes.h"
@@ -116,6 +117,7 @@ TEST(Winning, EachPieceIsEatenOnceAndPanelTwoCountsDown) {
 
 // Input queued during a pause, delivered while the pending events run.
 enum class Queued { Key, Tick };
+void PrintTo(Queued queued, std::ostream* out) { *out << (queued == Queued::Key ? "key" : "tick"); }
 
 class InputDuringThePause : public ::testing::TestWithParam<Queued> {
  protected:

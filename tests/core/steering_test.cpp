@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support/steering_fakes.h"
 
 namespace mazewend {
@@ -39,6 +41,8 @@ struct KeyCase {
   Integer modeAfter;
   bool moves;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 
 class KeyPress : public ::testing::TestWithParam<KeyCase> {};
 
@@ -124,6 +128,8 @@ struct JoystickFailureCase {
   Integer modeAfter;
 };
 
+void PrintTo(const JoystickFailureCase& c, std::ostream* out) { *out << c.name; }
+
 class JoystickFailure : public ::testing::TestWithParam<JoystickFailureCase> {};
 
 TEST_P(JoystickFailure, AsksAndSwitchesJoystickOrFallsBackToKeys) {
@@ -174,6 +180,8 @@ struct IdleCase {
   bool foreground;
   bool minimized;
 };
+
+void PrintTo(const IdleCase& c, std::ostream* out) { *out << c.name; }
 
 class IdleTick : public ::testing::TestWithParam<IdleCase> {};
 
@@ -230,6 +238,8 @@ struct PointerCase {
   Single mouseLeft;
   StepCounts expected;
 };
+
+void PrintTo(const PointerCase& c, std::ostream* out) { *out << c.name; }
 
 class PointerCountsTable : public ::testing::TestWithParam<PointerCase> {};
 
