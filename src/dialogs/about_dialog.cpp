@@ -52,9 +52,14 @@ frmAbout::frmAbout(LinkOpener& links, QWidget* owner) : QDialog(owner, DialogFla
   CreateControls();
   Form_Load();
   // Centred on the owner's screen; an explicit place also keeps QDialog from
-  // centring the box over its owner instead.
+  // centring the box over its owner instead. The box's own frame is not known
+  // before it is shown, so the owner's frame stands in for it.
   const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-  if (screen != nullptr) move(screen->geometry().center() - rect().center());
+  if (screen != nullptr) {
+    const QSize frame = owner != nullptr ? owner->frameGeometry().size() - owner->size() : QSize(0, 0);
+    const QSize outer = size() + frame;
+    move(screen->geometry().center() - QPoint((outer.width() - 1) / 2, (outer.height() - 1) / 2));
+  }
 }
 
 void frmAbout::CreateControls() {

@@ -40,6 +40,7 @@ class AboutDialogTest : public QObject {
   void enterAndEscapeClose();
   void windowAndControls_data();
   void windowAndControls();
+  void centredOnTheScreenWithItsFrame();
 
  private:
   QWidget owner_;
@@ -165,7 +166,6 @@ void AboutDialogTest::windowAndControls() {
   QCOMPARE(dialog.minimumSize(), QSize(344, 184));
   QCOMPARE(dialog.maximumSize(), QSize(344, 184));
   QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-  QCOMPARE(dialog.geometry().center(), owner_.screen()->geometry().center());
 
   auto* control = Control<QWidget>(dialog, name.toUtf8().constData());
   if (!text) {
@@ -179,6 +179,21 @@ void AboutDialogTest::windowAndControls() {
     // The notice is one line that stops short of the emblem beside it.
     if (name == "Label2") QVERIFY(label->geometry().right() < Control<QWidget>(dialog, "Image5")->x());
   }
+}
+
+// The whole box, title bar included, sits in the middle of the screen, not
+// over its owner.
+void AboutDialogTest::centredOnTheScreenWithItsFrame() {
+  QWidget owner;
+  owner.setGeometry(20, 30, 200, 100);
+  owner.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&owner));
+  RecordingLinkOpener links;
+  frmAbout dialog(links, &owner);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  const QPoint offset = dialog.frameGeometry().center() - owner.screen()->geometry().center();
+  QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QString("off by %1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 QTEST_MAIN(AboutDialogTest)
