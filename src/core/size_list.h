@@ -1,0 +1,92 @@
+#pragma once
+
+// The Size menu's list of maze sizes and the fitting of the main window around
+// a maze, as plain arithmetic on twips so it can be checked without a window.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game_state.h"
+
+namespace mazewend {
+
+// Each entry of the list is this much larger than the one before, per direction.
+inline constexpr double SizeGrowth = 1.3;
+
+// Captions have room for two digits, and the generator needs three rows; the
+// list never goes beyond these bounds whatever the screen.
+inline constexpr Integer MaxListedCells = 99;
+inline constexpr Integer MinListedColumns = 1;
+inline constexpr Integer MinListedRows = MinMazeRows;
+
+// The first size of the list, member 0 of the Size menu.
+inline constexpr const char* FirstSizeCaption = " 8 x  5";
+
+// n right-aligned in two characters: 8 gives " 8", 10 gives "10".
+std::string PadNumber(Integer n);
+
+// "W x H" with both numbers padded: " 8 x  5", "18 x 11".
+std::string SizeCaption(Integer width, Integer height);
+
+// Reads columns and rows back from a caption: the text before the first "x"
+// and the text after it, blanks around the digits skipped. False (and W and H
+// untouched) when the caption holds no "x" and two numbers.
+bool ParseSize(std::string_view caption, Integer& W, Integer& H);
+
+// A rectangle in screen pixels.
+struct PixelRect {
+  Long Left = 0;
+  Long Top = 0;
+  Long Right = 0;
+  Long Bottom = 0;
+};
+
+// FrameWidth and FrameHeight from the window's outer size and its client size,
+// both in pixels.
+void MeasureFrame(GameState& state, Long outerWidth, Long outerHeight, Long clientWidth, Long clientHeight,
+                  Single twipsPerPixelX, Single twipsPerPixelY);
+
+// The largest client area a maze may fill, in twips.
+struct ClientLimits {
+  Single MaxClientWidth = 0;
+  Single MaxClientHeight = 0;
+};
+
+// Sets CenterX and CenterY from the work area and gives the largest client
+// size: the work area less the frame, and less the status bar when it shows.
+ClientLimits MeasureWorkArea(GameState& state, const PixelRect& workArea, Single twipsPerPixelX,
+                             Single twipsPerPixelY, Single statusBarHeight);
+
+struct SizeEntry {
+  Integer W = 0;
+  Integer H = 0;
+  friend bool operator==(const SizeEntry&, const SizeEntry&) = default;
+};
+
+// The sizes on offer, starting with first. Each entry grows by SizeGrowth and
+// is clamped to the client limits; the list ends when an entry repeats the one
+// before. The clamp also keeps every entry within MaxListedCells and at least
+// MinListedColumns x MinListedRows, so a huge screen stops at 99 and a tiny or
+// odd one never offers a size the generator cannot lay out.
+std::vector<SizeEntry> BuildSizeList(SizeEntry first, Single cellW, Single cellH, const ClientLimits& limits);
+
+// The Move of a size choice, in twips.
+struct WindowPlacement {
+  Single Left = 0;
+  Single Top = 0;
+  Single Width = 0;
+  Single Height = 0;
+};
+
+// Sets FormWidth and FormHeight for MazeWidth x MazeHeight and gives where the
+// window goes: about the work area's centre, raised by the status bar's height
+// whether the bar shows or not. FormHeight leaves the frame out; the client
+// height still missing after the move is made up by Shortfall.
+WindowPlacement FitWindow(GameState& state, Single cellW, Single cellH, Single statusBarHeight);
+
+// How much client height the maze still lacks after the move, in twips.
+Single Shortfall(const GameState& state, Single cellH, Long clientHeightPixels, Single twipsPerPixelY,
+                 Single statusBarHeight);
+
+}  // namespace mazewend

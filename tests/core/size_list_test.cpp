@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/size_list.h"
+
+namespace mazewend {
+namespace {
+
+constexpr Single Cell = 480;
+constexpr Single Tpp = 15;
+
+TEST(SizeCaptions, PadAndParseRoundTrip) {
+  // The captions are the only store of the sizes, so reading one back must
+  // give exactly the numbers written.
+  EXPECT_EQ(PadNumber(8), " 8");
+  EXPECT_EQ(PadNumber(10), "10");
+  EXPECT_EQ(SizeCaption(8, 5), " 8 x  5");
+  EXPECT_EQ(SizeCaption(18, 11), "18 x 11");
+  for (const auto& [caption, w, h] : std::vector<std::tuple<std::string, Integer, Integer>>{
+           {" 8 x  5", 8, 5}, {"10 x  6", 10, 6}, {"99 x 68", 99, 68}, {"1 x 3", 1, 3}}) {
+    Integer W = -1;
+    Integer H = -1;
+    ASSERT_TRUE(ParseSize(caption, W, H)) << caption;
+    EXPECT_EQ(W, w) << caption;
+    EXPECT_EQ(H, h) << caption;
+  }
+  Integer W = 7;
+  Integer H = 7;
+  EXPECT_FALSE(ParseSize("8 by 5", W, H));
+  EXPECT_FALSE(ParseSize(" x 5", W, H));
+  EXPECT_EQ(W, 7);
+}
+
+struct ListCase {
+  const char* name;
+  PixelRect workArea;  // pixels
+  Single frameWidth;   // twips
+  Single frameHeight;
+  bool statusBar;
+  Single statusBarHeight;
+  std::vector<std::string> expected;  // the whole list
+};
+
+std::vector<std::string> Captions(const std::vector<SizeEntry>& list) {
+  std::vector<std::string> captions;
+  for (const SizeEntry& entry : list) captions.push_back(SizeCaption(entry.W, entry.H));
+  return captions;
+}
+
+class SizeListTest : public ::testing::TestWithParam<ListCase> {};
+
+// The list follows the work area: 1.3 per entry, products kept as 32-bit reals,
+// ties to even, clamped to the largest client area, and bounded to 1..99
+// columns and 3..99 rows so captions and the generator always cope.
+TEST_P(SizeListTest, ListForWorkArea) {
+  const ListCase& c = GetParam();
+  GameState state;
+  state.FrameWidth = c.frameWidth;
+  state.FrameHeight = c.frameHeight;
+  state.NoStatusBar = ToTruth(!c.statusBar);
+  const ClientLimits limits = MeasureWorkArea(state, c.workArea, Tpp, Tpp, c.statusBarHeight);
+  EXPECT_EQ(Captions(BuildSizeList(SizeEntry{8, 5}, Cell, Cell, limits)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SizeListTest,
+    ::testing::Values(
+        // Before any clamp every screen offers the same sizes; then the work
+        // area's limit takes over, 93.75 cells rounding to 94.
+        ListCase{"LargeScreen", {0, 0, 3000, 3000}, 0, 0, false, 0,
+                 {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "39 x 24", "50 x 31", "65 x 41",
+                  "85 x 53", "94 x 69", "94 x 90", "94 x 94"}},
+        ListCase{"SmallScreenBarHidden", {0, 0, 1024, 740}, 120, 690, false, 330,
+                 {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "32 x 22"}},
+        // 14640 twips of client height are 30.5 rows, which rounds to even.
+        ListCase{"FullHdBarShown", {0, 40, 1920, 1080}, 120, 690, true, 270,
+                 {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "39 x 24", "50 x 30",
+                  "60 x 30"}},
+        ListCase{"UltraHdStopsAt99", {0, 0, 3840, 2160}, 0, 0, false, 0,
+                 {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "39 x 24", "50 x 31", "65 x 41",
+                  "85 x 53", "99 x 68"}},
+        ListCase{"HugeSquareCappedBothWays", {0, 0, 4000, 4000}, 0, 0, false, 0,
+                 {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "39 x 24", "50 x 31", "65 x 41",
+                  "85 x 53", "99 x 69", "99 x 90", "99 x 99"}},
+        ListCase{"TooSmallForFirstSize", {0, 0, 160, 120}, 0, 0, false, 0, {" 8 x  5", " 5 x  4"}},
+        // Fewer than three rows would leave the generator nothing to pick.
+        ListCase{"TinyRaisedToThreeRows", {0, 0, 100, 60}, 0, 0, false, 0, {" 8 x  5", " 3 x  3"}},
+        ListCase{"FrameLargerThanWorkArea", {0, 0, 100, 100}, 3000, 3000, true, 270, {" 8 x  5", " 1 x  3"}}),
+    [](const ::testing::TestParamInfo<ListCase>& param) { return param.param.name; });
+
+TEST(WorkArea, CentreAndLimits) {
+  GameState state;
+  state.FrameWidth = 120;
+  state.FrameHeight = 690;
+  state.NoStatusBar = False;
+  const ClientLimits limits = MeasureWorkArea(state, PixelRect{100, 40, 1124, 780}, Tpp, Tpp, 270);
+  EXPECT_EQ(state.CenterX, 612 * 15);
+  EXPECT_EQ(state.CenterY, 410 * 15);
+  EXPECT_EQ(limits.MaxClientWidth, 15240);
+  EXPECT_EQ(limits.MaxClientHeight, 10410 - 270);
+}
+
+TEST(Fitting, MoveAndShortfall) {
+  // The move leaves the frame out of FormHeight; the shortfall measured from the
+  // real client area adds it back below, so the maze is never cut off.
+  GameState state;
+  state.MazeWidth = 8;
+  state.MazeHeight = 5;
+  state.FrameWidth = 30;
+  state.FrameHeight = 705;
+  state.CenterX = 7680;
+  state.CenterY = 5550;
+
+  state.NoStatusBar = False;
+  const WindowPlacement shown = FitWindow(state, Cell, Cell, 330);
+  EXPECT_EQ(state.FormWidth, 3870);
+  EXPECT_EQ(state.FormHeight, 2730);
+  EXPECT_EQ(shown.Left, 7680 - 1935);
+  EXPECT_EQ(shown.Top, 5550 - 1365 - 330);
+  EXPECT_EQ(shown.Width, 3870);
+  EXPECT_EQ(shown.Height, 2730);
+  // After that move the client is (2730 - 705) / 15 = 135 pixels high.
+  EXPECT_EQ(Shortfall(state, Cell, 135, Tpp, 330), 705);
+  EXPECT_EQ(Shortfall(state, Cell, 182, Tpp, 330), 0);
+
+  state.NoStatusBar = True;
+  const WindowPlacement hidden = FitWindow(state, Cell, Cell, 330);
+  EXPECT_EQ(state.FormHeight, 2400);
+  // The bar's height is subtracted from the top even when it is hidden.
+  EXPECT_EQ(hidden.Top, 5550 - 1200 - 330);
+  EXPECT_EQ(Shortfall(state, Cell, 113, Tpp, 330), 2400 - 113 * 15);
+  EXPECT_LT(Shortfall(state, Cell, 200, Tpp, 330), 0);
+}
+
+}  // namespace
+}  // namespace mazewend
