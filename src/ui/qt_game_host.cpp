@@ -1,0 +1,37 @@
+#include "ui/qt_game_host.h"
+
+#include <chrono>
+#include <thread>
+
+#include <QCoreApplication>
+
+namespace mazewend {
+
+QtGameHost::QtGameHost(QWidget& window, QTimer& steeringTimer, SoundPlayer& sound, Pause pause)
+    : window_(window), timer_(steeringTimer), sound_(sound), pause_(std::move(pause)) {}
+
+void QtGameHost::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+void QtGameHost::PlaySound(std::string_view fileName) { sound_.Play(fileName); }
+
+void QtGameHost::Sleep(int milliseconds) {
+  if (pause_) {
+    pause_(milliseconds);
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void QtGameHost::SetBusy(bool busy) {
+  if (busy) {
+    window_.setEnabled(false);
+    timer_.stop();
+    window_.setCursor(Qt::WaitCursor);
+  } else {
+    window_.setEnabled(true);
+    timer_.start();
+    window_.unsetCursor();
+  }
+}
+
+}  // namespace mazewend

@@ -1,0 +1,65 @@
+#include "ui/qt_window_services.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace mazewend {
+
+QtWindowServices::QtWindowServices(QMainWindow& window) : window_(window) {}
+
+bool QtWindowServices::IsMainWindowForeground() { return QApplication::activeWindow() == &window_; }
+
+bool QtWindowServices::IsMainWindowMinimized() { return window_.isMinimized(); }
+
+CursorPoint QtWindowServices::GetCursorPos() {
+  const QPoint pos = QCursor::pos();
+  return CursorPoint{pos.x(), pos.y()};
+}
+
+ScreenRect QtWindowServices::GetWindowRect() {
+  const QRect outer = window_.frameGeometry();
+  // Right and bottom lie just outside, as in a Windows RECT.
+  return ScreenRect{outer.x(), outer.y(), outer.x() + outer.width(), outer.y() + outer.height()};
+}
+
+ScreenRect QtWindowServices::GetClientRect() {
+  return ScreenRect{0, 0, window_.width(), window_.height() - MenuBarHeight()};
+}
+
+int QtWindowServices::MenuBarHeight() const {
+  const QWidget* menu = window_.menuWidget();
+  if (menu == nullptr || menu->isHidden()) return 0;
+  // Before the window is first shown its layout has not run yet, so ask the
+  // bar what height it takes at this width, as the layout will.
+  const int forWidth = menu->heightForWidth(window_.width());
+  return forWidth > 0 ? forWidth : menu->sizeHint().height();
+}
+
+ScreenRect QtWindowServices::WorkArea() const {
+  const QScreen* screen = window_.screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+  return ScreenRect{area.x(), area.y(), area.x() + area.width(), area.y() + area.height()};
+}
+
+QMargins QtWindowServices::FrameMargins() const {
+  const QRect outer = window_.frameGeometry();
+  const QRect inner = window_.geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+void QtWindowServices::MoveOuter(const QRect& outer) {
+  // A top-level widget's pos() is that of its frame.
+  window_.move(outer.topLeft());
+  ResizeOuter(outer.size());
+}
+
+void QtWindowServices::ResizeOuter(const QSize& outer) {
+  const QMargins frame = FrameMargins();
+  window_.resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
+}
+
+}  // namespace mazewend

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMargins>
+#include <QRect>
+
+#include "steering/steering_platform.h"
+
+namespace mazewend {
+
+// The main window's geometry as the game sees it, mapped to Qt in this one
+// place. "Outer" is the whole window with the window manager's frame; the
+// client area is what lies below the menu bar: the board and the status bar.
+// Qt's own geometry() includes the menu bar, so it is neither of the two.
+class QtWindowServices final : public WindowServices {
+ public:
+  explicit QtWindowServices(QMainWindow& window);
+
+  bool IsMainWindowForeground() override;
+  bool IsMainWindowMinimized() override;
+  CursorPoint GetCursorPos() override;
+  ScreenRect GetWindowRect() override;
+  ScreenRect GetClientRect() override;
+  Single TwipsPerPixelX() override { return TwipsPerPixel; }
+  Single TwipsPerPixelY() override { return TwipsPerPixel; }
+
+  // The work area of the window's screen, in pixels.
+  ScreenRect WorkArea() const;
+  // Places the outer rectangle (pixels): its top-left, then its size.
+  void MoveOuter(const QRect& outer);
+  void ResizeOuter(const QSize& outer);
+  // The frame the window manager adds around Qt's geometry, as known now.
+  QMargins FrameMargins() const;
+
+ private:
+  int MenuBarHeight() const;
+
+  QMainWindow& window_;
+};
+
+}  // namespace mazewend
