@@ -18,6 +18,7 @@
 #include "dialogs/settings_dialog.h"
 #include "ui/board_widget.h"
 #include "ui/qt_game_host.h"
+#include "ui/qt_message_box.h"
 #include "ui/qt_settings_store.h"
 #include "ui/qt_window_services.h"
 #include "ui/status_panel.h"
@@ -34,11 +35,6 @@ class SilentSound final : public SoundPlayer {
 class NoJoystick final : public Joystick {
  public:
   int GetPosition(Integer, JoystickPosition&) override { return -1; }
-};
-
-class NoMessageBox final : public MessageBox {
- public:
-  bool AskYesNo(std::string_view, std::string_view) override { return false; }
 };
 
 class DesktopLinks final : public LinkOpener {
@@ -72,7 +68,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     services.joystick = ownJoystick_.get();
   }
   if (services.messageBox == nullptr) {
-    ownMessageBox_ = std::make_unique<NoMessageBox>();
+    ownMessageBox_ = std::make_unique<QtMessageBox>(this);
     services.messageBox = ownMessageBox_.get();
   }
   if (services.links == nullptr) {
