@@ -5,16 +5,15 @@
 #include <cstdlib>
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QUrl>
 
 #include "art.h"
 #include "core/size_list.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/qt_link_opener.h"
 #include "dialogs/settings_dialog.h"
 #include "ui/board_widget.h"
 #include "ui/qt_game_host.h"
@@ -35,11 +34,6 @@ class SilentSound final : public SoundPlayer {
 class NoJoystick final : public Joystick {
  public:
   int GetPosition(Integer, JoystickPosition&) override { return -1; }
-};
-
-class DesktopLinks final : public LinkOpener {
- public:
-  void Open(const QString& target) override { QDesktopServices::openUrl(QUrl(target)); }
 };
 
 int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
@@ -72,7 +66,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     services.messageBox = ownMessageBox_.get();
   }
   if (services.links == nullptr) {
-    ownLinks_ = std::make_unique<DesktopLinks>();
+    ownLinks_ = std::make_unique<QtLinkOpener>();
     services.links = ownLinks_.get();
   }
   settings_ = services.settings;

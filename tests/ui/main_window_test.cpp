@@ -4,56 +4,24 @@
 #include <QStatusBar>
 #include <QtTest>
 
-#include <map>
-
+#include "art.h"
 #include "core/size_list.h"
 #include "ui/board_widget.h"
 #include "ui/main_window.h"
 #include "ui/qt_window_services.h"
+#include "support/main_window_fixture.h"
 
 using namespace mazewend;
 
-namespace {
-
-class MemoryStore final : public SettingsStore {
- public:
-  std::string GetSetting(std::string_view, std::string_view, std::string_view key,
-                         std::string_view defaultText) override {
-    const auto it = values.find(std::string(key));
-    return it == values.end() ? std::string(defaultText) : it->second;
-  }
-  void SaveSetting(std::string_view, std::string_view, std::string_view key, std::string_view text) override {
-    values[std::string(key)] = text;
-  }
-  std::map<std::string, std::string> values;
-};
-
-class NoQuestions final : public MessageBox {
- public:
-  bool AskYesNo(std::string_view, std::string_view) override { return false; }
-};
-
-}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
  private:
-  MemoryStore store_;
-  NoQuestions questions_;
-  std::unique_ptr<StandardRandomSource> random_;
-
-  frmMainServices Services() {
-    random_ = std::make_unique<StandardRandomSource>(StandardRandomSource::Seeded(3));
-    frmMainServices services;
-    services.settings = &store_;
-    services.random = random_.get();
-    services.messageBox = &questions_;
-    services.pause = [](int) {};
-    return services;
-  }
+  std::unique_ptr<test::MainWindowFixture> fixture_;
+  frmMainServices Services() { return fixture_->Services(); }
 
  private Q_SLOTS:
-  void init() { store_.values.clear(); }
+  void init() { fixture_ = std::make_unique<test::MainWindowFixture>(); }
 
   // An empty settings store starts an 8 x 5 maze with one piece of cheese,
   // the status bar showing, with mouse steering as the only mode panel.
@@ -89,7 +57,7 @@ class MainWindowTest : public QObject {
   // With the bar turned off, the window is fitted without it: the board
   // alone fills the client area below the menu bar.
   void hiddenStatusBarFitsWithoutIt() {
-    store_.values["StatusBar"] = "False";
+    fixture_->settings.values["StatusBar"] = "False";
     frmMain window(Services());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -97,6 +65,130 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.Window().GetClientRect().Bottom, 160);
     QCOMPARE(window.BoardView().height(), 160);
     QCOMPARE(window.BoardView().width(), 256);
+  }
+
+  // Arrow keys reach the steering as key codes 37 to 40, with any modifier;
+  // other keys do nothing. The mouse's tag records the facing a key gave it.
+  void arrowKeysSteer_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("left") << int(Qt::Key_Left) << int(Qt::NoModifier) << "0";
+    QTest::newRow("right") << int(Qt::Key_Right) << int(Qt::NoModifier) << "1";
+    QTest::newRow("up") << int(Qt::Key_Up) << int(Qt::NoModifier) << "2";
+    QTest::newRow("down") << int(Qt::Key_Down) << int(Qt::NoModifier) << "3";
+    QTest::newRow("shift+right") << int(Qt::Key_Right) << int(Qt::ShiftModifier) << "1";
+    QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << "-1";
+    QTest::newRow("keypad home") << int(Qt::Key_Home) << int(Qt::NoModifier) << "-1";
+  }
+  void arrowKeysSteer() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, tag);
+    fixture_->settings.values["Navigation"] = "0";
+    frmMain window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QString::fromStdString(window.GameBoard().MyMouseTag()), QString("-1"));
+    QTest::keyClick(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QString::fromStdString(window.GameBoard().MyMouseTag()), tag);
+  }
+
+  // Choosing the checked size again starts a new maze where the window is;
+  // another size refits and recentres it.
+  void checkedSizeAgainMovesNothing() {
+    frmMain window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect fitted = window.frameGeometry();
+    window.move(5, 7);
+    const QRect moved = window.frameGeometry();
+    const auto grid = window.State().Grid;
+    const Integer startX = window.State().StartX;
+    const Integer startY = window.State().StartY;
+
+    window.mnuSize_Click(0);
+    QCOMPARE(window.frameGeometry(), moved);
+    QVERIFY(grid != window.State().Grid || startX != window.State().StartX || startY != window.State().StartY);
+    QVERIFY(window.SizeItemChecked(0));
+    QVERIFY(window.isEnabled());
+    QVERIFY(window.SteeringTimer().isActive());
+
+    window.mnuSize_Click(1);
+    QVERIFY(window.SizeItemChecked(1));
+    QVERIFY(!window.SizeItemChecked(0));
+    QCOMPARE(window.PanelText(1), window.SizeCaption(1));
+    QCOMPARE(window.BoardView().size(), window.BoardView().sizeHint());
+    // Wider by two columns, and centred again about the same point.
+    QCOMPARE(window.frameGeometry().width(), fitted.width() + 64);
+    QCOMPARE(window.frameGeometry().center().x(), fitted.center().x());
+  }
+
+  // Dragging the border: every change of size is undone at once.
+  void resizeSpringsBack() {
+    frmMain window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize held = window.frameGeometry().size();
+    QCOMPARE(held, QSize(qRound(window.State().FormWidth / 15), qRound(window.State().FormHeight / 15)));
+    window.resize(held + QSize(100, 37));
+    QCOMPARE(window.frameGeometry().size(), held);
+    window.resize(100, 100);
+    QCOMPARE(window.frameGeometry().size(), held);
+    QCOMPARE(window.BoardView().size(), QSize(256, 160));
+  }
+
+  // The board shows every stone picture over teal passages, the cheese, and the
+  // mouse behind the stones: under a fake stone it is hidden.
+  void boardPaintsModelWithMouseBehindStones() {
+    fixture_->settings.values["FakeStones"] = "True";
+    fixture_->settings.values["MultiCheese"] = "True";
+    frmMain window(Services());
+    window.mnuSize_Click(window.SizeItemCount() - 1);
+    BoardWidget& view = window.BoardView();
+    view.resize(view.sizeHint());
+    const GameState& state = window.State();
+    Board& board = window.GameBoard();
+
+    const QImage stone = art::Pixmap(art::Art::Stone).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage teal(32, 32, QImage::Format_RGB32);
+    teal.fill(QColor(0, 128, 128));
+    auto cellImage = [&view](int x, int y) {
+      QImage image(view.size(), QImage::Format_RGB32);
+      view.render(&image);
+      return image.copy(x * 32, y * 32, 32, 32);
+    };
+    QImage whole(view.size(), QImage::Format_RGB32);
+    view.render(&whole);
+
+    std::vector<std::vector<bool>> stoneAt(state.MazeWidth, std::vector<bool>(state.MazeHeight));
+    for (int i = 0; i < board.StoneInstances(); ++i) {
+      stoneAt[int(board.Stone(i).Left / 480)][int(board.Stone(i).Top / 480)] = true;
+    }
+    int fakeX = -1;
+    int fakeY = -1;
+    for (int x = 0; x < state.MazeWidth; ++x) {
+      for (int y = 0; y < state.MazeHeight; ++y) {
+        const QImage cell = whole.copy(x * 32, y * 32, 32, 32);
+        bool special = x == state.StartX && y == state.StartY;
+        for (int i = 1; i <= state.CheeseCount; ++i) special |= state.Cheeses[i].X == x && state.Cheeses[i].Y == y;
+        if (stoneAt[x][y]) {
+          QCOMPARE(cell, stone);
+          if (state.Grid[x][y] != 0) {
+            fakeX = x;
+            fakeY = y;
+          }
+        } else if (!special) {
+          QCOMPARE(cell, teal);
+        } else {
+          QVERIFY(cell != teal);
+        }
+      }
+    }
+    QVERIFY2(fakeX >= 0, "the board should carry a fake stone");
+
+    board.SetMousePosition(fakeX * 480.0f, fakeY * 480.0f);
+    QCOMPARE(cellImage(fakeX, fakeY), stone);
   }
 
   void fileExitCloses() {
