@@ -147,9 +147,9 @@ bar=$((big_h - after_h))
 ((bar >= 10 && bar <= 60)) || fail "the window did not shrink by a status bar's height ($big_h -> $after_h)"
 client_top before "$after_w" "$after_h" "$work/board-before.png"
 client_top after "$after_w" "$after_h" "$work/board-after.png"
-changed="$(compare -metric AE "$work/board-before.png" "$work/board-after.png" null: 2>&1 || true)"
-changed="${changed%% *}"
-((${changed%.*} > 500)) || fail "no new maze after OK ($changed pixels changed)"
+# compare prints the count of differing pixels, large ones in exponent form.
+changed="$(compare -metric AE "$work/board-before.png" "$work/board-after.png" null: 2>&1 | awk '{print int($1)}' || true)"
+((changed > 500)) || fail "no new maze after OK (${changed:-no} pixels changed)"
 
 conf="$XDG_CONFIG_HOME/Mazewend/Mazewend.conf"
 [[ -f "$conf" ]] || fail "no settings file at $conf"
