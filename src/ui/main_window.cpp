@@ -71,7 +71,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   }
   settings_ = services.settings;
   links_ = services.links;
-  printPanels_ = qEnvironmentVariableIsSet("MAZEWEND_PRINT_PANELS");
+  printState_ = qEnvironmentVariableIsSet("MAZEWEND_PRINT_STATE");
 
   setWindowTitle("Mazewend");
   setWindowIcon(QIcon(art::Pixmap(art::Art::WindowIcon)));
@@ -264,11 +264,27 @@ void frmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   RefitIfFrameChanged();
   Form_Resize();
+  PrintLayout();
 }
 
 void frmMain::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   RefitIfFrameChanged();
+  PrintLayout();
+}
+
+// For the end-to-end test: where the board is on the screen, and the visible
+// mode panel. The last line printed is the current state.
+void frmMain::PrintLayout() {
+  if (!printState_) return;
+  const QPoint topLeft = boardView_->mapToGlobal(QPoint(0, 0));
+  QString mode;
+  for (int panel = 3; panel <= 5; ++panel) {
+    if (PanelShown(panel)) mode = PanelText(panel);
+  }
+  std::printf("board %d %d %d %d mode \"%s\"\n", topLeft.x(), topLeft.y(), boardView_->width(), boardView_->height(),
+              qPrintable(mode));
+  std::fflush(stdout);
 }
 
 void frmMain::showEvent(QShowEvent* event) {
@@ -315,7 +331,7 @@ void frmMain::AreaChanged(const TwipRect& area) { boardView_->AreaChanged(area);
 void frmMain::PanelTextChanged(int panel) {
   const std::string& text = board_.PanelText(panel);
   panels_.at(panel)->SetText(QString::fromStdString(text));
-  if (printPanels_) {
+  if (printState_) {
     std::printf("panel %d: \"%s\"\n", panel, text.c_str());
     std::fflush(stdout);
   }

@@ -98,6 +98,7 @@ class frmMain final : public QMainWindow, public SettingsHost, private BoardObse
   void SyncSizeChecks();
   void FitToMaze();
   void RefitIfFrameChanged();
+  void PrintLayout();
 
   std::unique_ptr<SettingsStore> ownSettings_;
   std::unique_ptr<RandomSource> ownRandom_;
@@ -126,7 +127,7 @@ class frmMain final : public QMainWindow, public SettingsHost, private BoardObse
 
   QMargins fittedFrame_;  // the frame FrameWidth and FrameHeight were measured with
   bool refitting_ = false;
-  bool printPanels_ = false;
+  bool printState_ = false;  // the end-to-end test reads panels and layout from stdout
 };
 
 }  // namespace mazewend

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The real program under Xvfb with openbox: the first window fits an 8 x 5 maze
+# exactly, the Size menu refits and recentres it, a dragged border springs
+# back, and File, Exit ends the program with exit code 0.
+# Usage: window_test.sh path/to/mazewend
+set -uo pipefail
+program="$(realpath "$1")"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  if [[ "${KEEP_SHOTS:-}" ]]; then echo "screenshots kept in $work"; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A display number nobody uses.
+display=90
+while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do display=$((display + 1)); done
+export DISPLAY=":$display"
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+
+# The player's own settings stay untouched.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export SDL_AUDIODRIVER=dummy MAZEWEND_PRINT_STATE=1
+"$program" >"$work/app.out" 2>"$work/app.err" &
+app=$!
+pids+=($app)
+
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --onlyvisible --name '^Mazewend$' 2>/dev/null | head -1)"
+  [[ -n "$window" ]] && break
+  sleep 0.1
+done
+[[ -n "$window" ]] || fail "no window"
+
+# xwininfo: absolute client position and size.
+geometry() { xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }
+# Waits until the window has kept one geometry for a while.
+settle() {
+  local last="" now
+  for _ in $(seq 40); do
+    sleep 0.25
+    now="$(geometry)"
+    [[ "$now" == "$last" ]] && return 0
+    last="$now"
+  done
+}
+last_board() { grep '^board ' "$work/app.out" | tail -1; }
+pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
+shot() { import -window root -depth 8 "png:$work/$1"; }
+# Counts teal pixels in a rectangle of a screenshot.
+teal_in() { convert "$1" -crop "$4x$5+$2+$3" +repage -fill white +opaque '#008080' -fill black -opaque '#008080' -negate -format '%[fx:round(mean*w*h)]' info:; }
+
+settle
+read -r cx cy cw ch <<<"$(geometry)"
+echo "client $cx,$cy ${cw}x$ch"
+[[ "$cw" == 256 ]] || fail "client width $cw, want 256 (8 cells)"
+read -r _ bx by bw bh _ mode <<<"$(last_board)"
+[[ "$bw x $bh" == "256 x 160" ]] || fail "board ${bw}x$bh, want 256x160"
+[[ "$mode" == '"Mouse + keyboard"' ]] || fail "mode panel $mode"
+grep -qx 'panel 1: " 8 x  5"' "$work/app.out" || fail "panel 1 never showed the size"
+grep -qx 'panel 2: "1"' "$work/app.out" || fail "panel 2 never showed one piece"
+(( bx == cx && by > cy )) || fail "board at $bx,$by, client at $cx,$cy"
+
+shot first.png
+# Teal only inside the board; the status bar follows right below it and ends
+# the client area: no cut-off row, no extra band.
+inside="$(teal_in "$work/first.png" "$bx" "$by" 256 160)"
+whole="$(teal_in "$work/first.png" "$cx" "$cy" "$cw" "$ch")"
+echo "teal pixels: $inside in the board, $whole in the client area"
+(( inside > 0 && inside == whole )) || fail "teal outside the board"
+bar=$(( cy + ch - by - bh ))
+(( bar >= 16 && bar <= 40 )) || fail "status bar $bar pixels high below the board"
+[[ "$(pixel "$work/first.png" $((bx + 140)) $((by + bh + bar / 2)))" != 008080 ]] || fail "no status bar below the board"
+# The frame's top is where the fitting put it: the work area's centre less half
+# of maze and bar, less the bar once more; the frame's height is added below.
+read -r ext_left ext_right ext_top ext_bottom <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+frame_top=$(( cy - ext_top ))
+want_top=$(( (2 * 384 - 160 - bar - 2 * bar) / 2 ))
+(( frame_top >= want_top - 1 && frame_top <= want_top + 1 )) || fail "frame top $frame_top, want about $want_top"
+
+# Alt+S opens the Size menu; Down, Return takes the second size.
+frame_centre() { read -r x _ w _ <<<"$(geometry)"; echo "$(( x - ext_left )) $(( w + ext_left + ext_right ))" | awk '{print $1 + $2 / 2}'; }
+before_frame="$(frame_centre)"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+sleep 0.3
+visible_windows() { xdotool search --onlyvisible --class mazewend 2>/dev/null | wc -l; }
+closed="$(visible_windows)"
+xdotool key alt+s
+sleep 0.6
+shot menu.png
+(( $(visible_windows) > closed )) || fail "Alt+S opened no menu"
+xdotool key Down Return
+sleep 0.3
+settle
+grep -qx 'panel 1: "10 x  6"' "$work/app.out" || fail "the second size was not chosen"
+read -r cx cy cw ch <<<"$(geometry)"
+read -r _ bx by bw bh _ <<<"$(last_board)"
+echo "after choosing 10 x 6: client $cx,$cy ${cw}x$ch, board ${bw}x$bh"
+[[ "$cw x $bw x $bh" == "320 x 320 x 192" ]] || fail "not refitted to 10 x 6"
+after_frame="$(frame_centre)"
+echo "frame centre x: $before_frame before, $after_frame after, work area centre 512"
+awk -v a="$after_frame" 'BEGIN{exit !(a >= 511 && a <= 513)}' || fail "not recentred"
+shot second.png
+bar2=$(( cy + ch - by - bh ))
+(( bar2 == bar )) || fail "status bar band $bar2, was $bar"
+
+# Drag the bottom-right corner of the frame outwards: it springs back.
+read -r gx gy gw gh <<<"$(geometry)"
+fx=$(( gx - ext_left )); fy=$(( gy - ext_top )); fw=$(( gw + ext_left + ext_right )); fh=$(( gh + ext_top + ext_bottom ))
+xdotool mousemove $((fx + fw - 2)) $((fy + fh - 2)) mousedown 1
+for step in 1 2 3 4 5 6; do xdotool mousemove $((fx + fw - 2 + step * 15)) $((fy + fh - 2 + step * 10)); sleep 0.05; done
+xdotool mouseup 1
+settle
+read -r _ _ dw dh <<<"$(geometry)"
+echo "after dragging: ${dw}x$dh"
+[[ "$dw x $dh" == "$cw x $ch" ]] || fail "the drag changed the size to ${dw}x$dh"
+xdotool windowsize "$window" 600 500
+settle
+read -r _ _ dw dh <<<"$(geometry)"
+[[ "$dw x $dh" == "$cw x $ch" ]] || fail "a resize request changed the size to ${dw}x$dh"
+
+# File, Exit.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+sleep 0.3
+xdotool key alt+f
+sleep 0.5
+xdotool key x
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "still running after File, Exit"
+wait "$app"
+code=$?
+[[ "$code" == 0 ]] || fail "exit code $code"
+[[ ! -s "$work/app.err" ]] || { echo "stderr:"; cat "$work/app.err"; }
+[[ -z "$(find "$HOME" -name '*.conf')" ]] || fail "settings were written"
+echo "1 passed, 0 failed"
