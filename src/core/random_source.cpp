@@ -12,24 +12,27 @@ std::uint64_t Mix(std::uint64_t z) {
   return z ^ (z >> 31);
 }
 
-}  // namespace
-
-StandardRandomSource::StandardRandomSource(bool useClock, std::uint64_t seed)
-    : useClock_(useClock), seed_(seed), state_(Mix(seed)) {}
-
-StandardRandomSource StandardRandomSource::FromClock() {
-  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  return StandardRandomSource(true, static_cast<std::uint64_t>(now));
+std::uint64_t SystemClock() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-StandardRandomSource StandardRandomSource::Seeded(std::uint64_t seed) { return StandardRandomSource(false, seed); }
+}  // namespace
+
+StandardRandomSource::StandardRandomSource(Clock clock, std::uint64_t seed)
+    : clock_(clock), seed_(seed), state_(Mix(seed)) {}
+
+StandardRandomSource StandardRandomSource::FromClock() { return FromClock(&SystemClock); }
+
+StandardRandomSource StandardRandomSource::FromClock(Clock clock) { return StandardRandomSource(clock, clock()); }
+
+StandardRandomSource StandardRandomSource::Seeded(std::uint64_t seed) { return StandardRandomSource(nullptr, seed); }
 
 void StandardRandomSource::Randomize() {
   ++reseeds_;
   std::uint64_t base = seed_;
-  if (useClock_) {
-    base ^= static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  }
+  // Mixed, not xor-ed: the start seed came from the same clock, and xor would
+  // cancel every bit the two readings share, leaving only the time between them.
+  if (clock_ != nullptr) base += Mix(clock_());
   // The reseed count keeps two reseeds within one clock tick apart.
   state_ = Mix(base + 0x9E3779B97F4A7C15ULL * reseeds_);
 }

@@ -23,8 +23,13 @@ class RandomSource {
 // the clock moved on.
 class StandardRandomSource final : public RandomSource {
  public:
-  // Reseeds from the clock.
+  // A clock reading: any count that moves on with time.
+  using Clock = std::uint64_t (*)();
+
+  // Reseeds from the system clock.
   static StandardRandomSource FromClock();
+  // Reseeds from the given clock (a test can hold it still).
+  static StandardRandomSource FromClock(Clock clock);
   // Reseeds from a fixed seed: the same seed always gives the same games.
   static StandardRandomSource Seeded(std::uint64_t seed);
 
@@ -32,10 +37,10 @@ class StandardRandomSource final : public RandomSource {
   Single Rnd() override;
 
  private:
-  StandardRandomSource(bool useClock, std::uint64_t seed);
+  StandardRandomSource(Clock clock, std::uint64_t seed);
   std::uint64_t Next();
 
-  bool useClock_;
+  Clock clock_;  // none for a fixed seed
   std::uint64_t seed_;
   std::uint64_t reseeds_ = 0;
   std::uint64_t state_;
