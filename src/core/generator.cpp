@@ -1,5 +1,6 @@
 #include "core/generator.h"
 
+#include <array>
 #include <cassert>
 
 #include "core/numeric_rules.h"
@@ -59,73 +60,115 @@ bool CanMakePath(const GameState& state, Integer X, Integer Y, bool testNeighbou
 
 bool CanExtendPath(const GameState& state, Integer X, Integer Y, Integer mp) {
   if (!CanMakePath(state, X, Y, false)) return false;
+  const auto& grid = state.Grid;
   int carved = 0;
-  for (Integer dx = -1; dx <= 1; ++dx) {
-    for (Integer dy = -1; dy <= 1; ++dy) {
-      if ((dx != 0 || dy != 0) && !CanMakePath(state, X + dx, Y + dy, true)) ++carved;
+  if (X > 0 && Y > 0 && X + 1 < state.MazeWidth && Y + 1 < state.MazeHeight) {
+    // Off the maze's rim all eight neighbours lie inside: no bounds to test.
+    // This is where the generator spends most of its time.
+    const auto& west = grid[X - 1];
+    const auto& here = grid[X];
+    const auto& east = grid[X + 1];
+    carved = (west[Y - 1] != 0) + (west[Y] != 0) + (west[Y + 1] != 0) + (here[Y - 1] != 0) + (here[Y + 1] != 0) +
+             (east[Y - 1] != 0) + (east[Y] != 0) + (east[Y + 1] != 0);
+  } else {
+    // On the rim, clip the 3 x 3 block to the maze: cells outside never
+    // count, and (X, Y) itself is uncarved.
+    const int left = X > 0 ? X - 1 : X;
+    const int right = X + 1 < state.MazeWidth ? X + 1 : X;
+    const int top = Y > 0 ? Y - 1 : Y;
+    const int bottom = Y + 1 < state.MazeHeight ? Y + 1 : Y;
+    for (int x = left; x <= right; ++x) {
+      for (int y = top; y <= bottom; ++y) carved += grid[x][y] != 0 ? 1 : 0;
     }
   }
   return carved <= mp;
 }
 
+namespace {
+
+// One move of path i: chooses a heading, carves the next cell, and may leave
+// branches at the cell it came from. False when it found no cell in twenty
+// tries and has stopped.
+bool MovePath(GameState& state, RandomSource& random, Integer i) {
+  PathRecord& path = state.Paths[i];
+
+  Integer c = path.Direction;
+  if (Draw(random, 20) >= 12) {
+    do {
+      c = Draw(random, 3);
+    } while (c == path.Direction);
+  }
+
+  Integer targetX = 0;
+  Integer targetY = 0;
+  bool found = false;
+  for (int attempt = 1; attempt <= TriesPerMove; ++attempt) {
+    targetX = path.X + StepX[c];
+    targetY = path.Y + StepY[c];
+    const Integer mp = (c == path.Direction) ? 1 : 2;
+    if (CanExtendPath(state, targetX, targetY, mp)) {
+      found = true;
+      break;
+    }
+    if (attempt == TriesPerMove) break;
+    c = (attempt + 1 <= LastRandomTry) ? Draw(random, 3) : static_cast<Integer>((c + 1) % 4);
+  }
+  if (!found) {
+    path.Direction = DirStopped;
+    return false;
+  }
+
+  const Integer oldX = path.X;
+  const Integer oldY = path.Y;
+  path.X = targetX;
+  path.Y = targetY;
+  path.Direction = c;
+  path.Length += 1;
+  state.Grid[targetX][targetY] = i;
+
+  for (int draw = 0; draw < BranchDraws; ++draw) {
+    const Integer g = Draw(random, 3);
+    if (state.PathCount == MaxPaths || g == c) break;
+    const Integer branchX = oldX + StepX[g];
+    const Integer branchY = oldY + StepY[g];
+    const Integer mp = AreOpposite(c, g) ? 1 : 2;
+    if (CanExtendPath(state, branchX, branchY, mp)) {
+      state.PathCount += 1;
+      state.Paths[state.PathCount] = PathRecord{branchX, branchY, g, path.Length, path.Length};
+      state.Grid[branchX][branchY] = state.PathCount;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void MakePaths(GameState& state, RandomSource& random) {
+  // The numbers of the paths still growing, in increasing order. A pass visits
+  // them just as a walk over 1..PathCount that skips stopped paths would, but
+  // late in an attempt most paths have stopped, and looking at each of them
+  // again in every pass would cost more than the moves themselves.
+  std::array<Integer, MaxPaths> growing{};
+  int count = 0;
+  for (Integer i = 1; i <= state.PathCount; ++i) {
+    if (state.Paths[i].Direction != DirStopped) growing[count++] = i;
+  }
+
   bool moved = true;
   while (moved) {
     moved = false;
     // Paths added during this pass first move in the next one.
-    const Integer n = state.PathCount;
-    for (Integer i = 1; i <= n; ++i) {
-      PathRecord& path = state.Paths[i];
-      if (path.Direction == DirStopped) continue;
-
-      Integer c = path.Direction;
-      if (Draw(random, 20) >= 12) {
-        do {
-          c = Draw(random, 3);
-        } while (c == path.Direction);
-      }
-
-      Integer targetX = 0;
-      Integer targetY = 0;
-      bool found = false;
-      for (int attempt = 1; attempt <= TriesPerMove; ++attempt) {
-        targetX = path.X + StepX[c];
-        targetY = path.Y + StepY[c];
-        const Integer mp = (c == path.Direction) ? 1 : 2;
-        if (CanExtendPath(state, targetX, targetY, mp)) {
-          found = true;
-          break;
-        }
-        if (attempt == TriesPerMove) break;
-        c = (attempt + 1 <= LastRandomTry) ? Draw(random, 3) : static_cast<Integer>((c + 1) % 4);
-      }
-      if (!found) {
-        path.Direction = DirStopped;
-        continue;
-      }
-
-      const Integer oldX = path.X;
-      const Integer oldY = path.Y;
-      path.X = targetX;
-      path.Y = targetY;
-      path.Direction = c;
-      path.Length += 1;
-      state.Grid[targetX][targetY] = i;
+    const int passCount = count;
+    const Integer firstNew = state.PathCount + 1;
+    int kept = 0;
+    for (int k = 0; k < passCount; ++k) {
+      const Integer i = growing[k];
+      if (!MovePath(state, random, i)) continue;  // stopped for good
       moved = true;
-
-      for (int draw = 0; draw < BranchDraws; ++draw) {
-        const Integer g = Draw(random, 3);
-        if (state.PathCount == MaxPaths || g == c) break;
-        const Integer branchX = oldX + StepX[g];
-        const Integer branchY = oldY + StepY[g];
-        const Integer mp = AreOpposite(c, g) ? 1 : 2;
-        if (CanExtendPath(state, branchX, branchY, mp)) {
-          state.PathCount += 1;
-          state.Paths[state.PathCount] = PathRecord{branchX, branchY, g, path.Length, path.Length};
-          state.Grid[branchX][branchY] = state.PathCount;
-        }
-      }
+      growing[kept++] = i;
     }
+    for (Integer i = firstNew; i <= state.PathCount; ++i) growing[kept++] = i;
+    count = kept;
   }
 }
 
