@@ -1,0 +1,234 @@
+#!/usr/bin/env bash
+# Steering through the real window under Xvfb and openbox:
+#  1. with keyboard steering, arrow keys pressed with xdotool move the mouse;
+#  2. with pointer steering (the default), putting the real pointer beside the
+#     mouse picture, along an open passage, makes the mouse follow it;
+#  3. the program's idle CPU use over ten seconds is printed.
+# Screenshots stay in $MAZEWEND_E2E_SHOTS when that is set (to look at them).
+set -euo pipefail
+app="$(realpath "$1")"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+shots_py=(/usr/bin/python3 "$here/shots.py")
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Never the player's settings, and a private runtime folder for Qt.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export SDL_AUDIODRIVER=dummy
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# A display number nobody uses.
+display=""
+for n in $(seq 140 199); do
+  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
+done
+[[ -n "$display" ]] || fail "no free display"
+export DISPLAY="$display"
+
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+
+shot_dir="${MAZEWEND_E2E_SHOTS:-$work/shots}"
+mkdir -p "$shot_dir"
+# shot NAME: the whole screen as NAME.png (to look at) and NAME.ppm (to measure).
+shot() {
+  import -window root -depth 8 "png:$shot_dir/$1.png"
+  convert "$shot_dir/$1.png" -depth 8 "ppm:$shot_dir/$1.ppm"
+}
+changes() { "${shots_py[@]}" diff "$shot_dir/$1.ppm" "$shot_dir/$2.ppm"; }
+# Waits until two screenshots half a second apart agree; leaves the last as NAME.
+settle() {
+  local name="$1" i
+  shot "$name"
+  for i in $(seq 20); do
+    sleep 0.5
+    shot "$name-next"
+    if [[ "$(changes "$name" "$name-next")" == none ]]; then return 0; fi
+    mv "$shot_dir/$name-next.png" "$shot_dir/$name.png"
+    mv "$shot_dir/$name-next.ppm" "$shot_dir/$name.ppm"
+  done
+  fail "the screen never came to rest"
+}
+
+app_pid=""
+window=""
+start_app() {
+  (cd "$work" && exec "$app") >"$work/app-$1.log" 2>&1 &
+  app_pid=$!
+  pids+=("$app_pid")
+  window=""
+  for _ in $(seq 200); do
+    window="$(xdotool search --onlyvisible --name '^Mazewend$' 2>/dev/null | head -n1 || true)"
+    [[ -n "$window" ]] && break
+    sleep 0.05
+  done
+  [[ -n "$window" ]] || fail "no window appeared"
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  sleep 0.5
+}
+stop_app() {
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+}
+
+# The board is where the mouse is; cells are 32 pixels. "moved" needs the
+# changed area to be taller or wider than one picture plus a few pixels.
+moved_box() {  # box -> 0 when the change spans more than one cell along an axis
+  local box="$1"
+  [[ "$box" != none ]] || return 1
+  read -r x0 y0 x1 y1 _ <<<"$box"
+  (((x1 - x0) >= 37 || (y1 - y0) >= 37))
+}
+
+# ---- 1. Arrow keys, keyboard steering ----
+mkdir -p "$XDG_CONFIG_HOME/Mazewend"
+printf '[Settings]\nNavigation=0\n' >"$XDG_CONFIG_HOME/Mazewend/Mazewend.conf"
+start_app keys
+settle keys-before
+key_moved=""
+previous=keys-before
+for key in Right Down Left Up; do
+  # Three presses: a blocked first press may only turn the picture.
+  for _ in 1 2 3; do xdotool key --window "$window" "$key"; sleep 0.15; done
+  settle "keys-$key"
+  box="$(changes "$previous" "keys-$key")"
+  echo "keys $key: changed $box"
+  if moved_box "$box"; then key_moved="$key"; break; fi
+  previous="keys-$key"
+done
+[[ -n "$key_moved" ]] || fail "no arrow key moved the mouse"
+echo "arrow key $key_moved moved the mouse"
+stop_app
+
+# ---- 2. Pointer steering (the default) ----
+rm -f "$XDG_CONFIG_HOME/Mazewend/Mazewend.conf"
+# Starts the program and finds the mouse and an open way beside it. Returns 1
+# when the maze leaves no open way to try (the next attempt gets a new maze).
+find_mouse_and_way() {
+  xdotool mousemove 0 0
+  start_app pointer
+  settle pointer-start  # the mouse may run toward the corner until walls stop it
+
+  # Find the mouse: an arrow key pauses pointer steering and turns or moves the
+  # picture. Press keys until something changes.
+  mouse_box=""
+  previous=pointer-start
+  for key in Down Right Up Left; do
+    for _ in 1 2; do xdotool key --window "$window" "$key"; sleep 0.15; done
+    settle "pointer-key-$key"
+    box="$(changes "$previous" "pointer-key-$key")"
+    if [[ "$box" != none ]]; then mouse_box="$box"; mouse_key="$key"; break; fi
+    previous="pointer-key-$key"
+  done
+  [[ -n "$mouse_box" ]] || fail "no key changed the picture"
+  read -r bx0 by0 bx1 by1 _ <<<"$mouse_box"
+  # The picture now: the whole changed box after a turn, or its far end when
+  # the key moved the mouse.
+  mx0=$bx0 my0=$by0 mx1=$bx1 my1=$by1
+  case "$mouse_key" in
+    Down) ((my1 - my0 > 32)) && my0=$((my1 - 31)) ;;
+    Up) ((my1 - my0 > 32)) && my1=$((my0 + 31)) ;;
+    Right) ((mx1 - mx0 > 32)) && mx0=$((mx1 - 31)) ;;
+    Left) ((mx1 - mx0 > 32)) && mx1=$((mx0 + 31)) ;;
+  esac
+  cx=$(((mx0 + mx1) / 2)) cy=$(((my0 + my1) / 2))
+  here_shot="pointer-key-$mouse_key"
+  echo "mouse at ($mx0, $my0)-($mx1, $my1), found with $mouse_key"
+
+  # The passage colour: the commonest colour in the window, which is mostly board.
+  geometry="$(xwininfo -id "$window")"
+  wx="$(awk '/Absolute upper-left X/ { print $4 }' <<<"$geometry")"
+  wy="$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$geometry")"
+  ww="$(awk '/Width:/ { print $2 }' <<<"$geometry")"
+  wh="$(awk '/Height:/ { print $2 }' <<<"$geometry")"
+  read -r br bg bb <<<"$("${shots_py[@]}" common "$shot_dir/$here_shot.ppm" "$wx" "$wy" $((wx + ww - 1)) $((wy + wh - 1)))"
+  echo "window at ($wx, $wy), $ww x $wh; passage colour $br $bg $bb"
+  # plain X0 Y0 X1 Y1: nothing but passage there (no stone, no cheese), inside the window.
+  plain() {
+    (($1 >= wx && $3 < wx + ww && $2 >= wy && $4 < wy + wh)) || return 1
+    "${shots_py[@]}" plain "$shot_dir/$here_shot.ppm" "$1" "$2" "$3" "$4" "$br" "$bg" "$bb"
+  }
+  # open DX DY D: the way ahead is passage for the D pixels the leading edge
+  # would travel, across the picture's width (a few pixels in from its sides).
+  open_ahead() {
+    case "$1 $2" in
+      "0 1") plain $((mx0 + 3)) $((my1 + 2)) $((mx1 - 3)) $((my1 + $3)) ;;
+      "1 0") plain $((mx1 + 2)) $((my0 + 3)) $((mx1 + $3)) $((my1 - 3)) ;;
+      "0 -1") plain $((mx0 + 3)) $((my0 - $3)) $((mx1 - 3)) $((my0 - 2)) ;;
+      "-1 0") plain $((mx0 - $3)) $((my0 + 3)) $((mx0 - 2)) $((my1 - 3)) ;;
+    esac
+  }
+  direction="" distance=""
+  for d in 30 24 18; do
+    for candidate in "0 1" "1 0" "0 -1" "-1 0"; do
+      if open_ahead $candidate "$d"; then direction="$candidate" distance=$d; break 2; fi
+    done
+  done
+  [[ -n "$direction" ]]
+}
+for attempt in 1 2 3; do
+  if find_mouse_and_way; then break; fi
+  echo "attempt $attempt: no open way beside the mouse; trying a new maze"
+  stop_app
+done
+[[ -n "$direction" ]] || fail "no open passage next to the mouse in three mazes"
+# The pointer goes beside the picture, that far past its leading edge: one
+# sub-step per 4 pixels each tick, until less than 4 pixels remain.
+case "$direction" in
+  "1 0") px=$((mx1 + distance)) py=$cy ;;
+  "-1 0") px=$((mx0 - distance)) py=$cy ;;
+  "0 1") px=$cx py=$((my1 + distance)) ;;
+  "0 -1") px=$cx py=$((my0 - distance)) ;;
+esac
+echo "passage toward ($direction) for $distance pixels; pointer to ($px, $py)"
+xdotool mousemove "$px" "$py"
+sleep 1.5
+settle pointer-followed
+box="$(changes "$here_shot" pointer-followed)"
+echo "pointer: changed $box"
+[[ "$box" != none ]] || fail "the mouse did not follow the pointer"
+read -r fx0 fy0 fx1 fy1 _ <<<"$box"
+# It went the pointer's way: the change reaches past the old picture that way.
+case "$direction" in
+  "1 0") ((fx1 >= mx1 + 6)) ;;
+  "-1 0") ((fx0 <= mx0 - 6)) ;;
+  "0 1") ((fy1 >= my1 + 6)) ;;
+  "0 -1") ((fy0 <= my0 - 6)) ;;
+esac || fail "the mouse moved, but not toward the pointer"
+# It stops with its leading edge less than 4 pixels short of the pointer and
+# never passes it. The picture's drawing may leave a margin of a few pixels,
+# so allow 8 more; a frame or menu bar miscounted would be off by 20 or so.
+case "$direction" in
+  "1 0") ((fx1 <= px && fx1 >= px - 12)) ;;
+  "-1 0") ((fx0 >= px && fx0 <= px + 12)) ;;
+  "0 1") ((fy1 <= py && fy1 >= py - 12)) ;;
+  "0 -1") ((fy0 >= py && fy0 <= py + 12)) ;;
+esac || fail "the mouse stopped away from the pointer"
+echo "the mouse followed the pointer and stopped beside it"
+
+# ---- 3. Idle cost: window in front, nothing moving ----
+settle idle
+ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
+hz="$(getconf CLK_TCK)"
+before="$(ticks)"
+sleep 10
+after="$(ticks)"
+awk -v t=$((after - before)) -v hz="$hz" 'BEGIN { printf "idle CPU: %.2f %% of one core over 10 s (%d ticks at %d Hz)\n", 100 * t / hz / 10, t, hz }'
+stop_app
+echo "steering end-to-end: all checks passed"
