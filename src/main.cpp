@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
   mazewend::QtSettingsStore settings;
   auto random = mazewend::StandardRandomSource::FromClock();
   mazewend::SdlSoundPlayer sound;
+  sound.Preload(mazewend::EatingSound);
   mazewend::SdlJoystick joystick;
   mazewend::frmMainServices services;
   services.settings = &settings;

@@ -14,7 +14,13 @@ SdlSoundPlayer::~SdlSoundPlayer() {
 
 QStringList SdlSoundPlayer::DefaultFolders() {
   QStringList folders;
-  if (QCoreApplication::instance()) folders << QCoreApplication::applicationDirPath();
+  if (QCoreApplication::instance()) {
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    folders << programFolder.path();
+#ifdef MAZEWEND_RELATIVE_DATA_DIR
+    folders << QDir::cleanPath(programFolder.filePath(QStringLiteral(MAZEWEND_RELATIVE_DATA_DIR)));
+#endif
+  }
 #ifdef MAZEWEND_DATA_DIR
   folders << QStringLiteral(MAZEWEND_DATA_DIR);
 #endif
@@ -79,6 +85,11 @@ const SdlSoundPlayer::Clip* SdlSoundPlayer::Load(const std::string& fileName) {
   SDL_FreeWAV(data);
   if (!ready) return nullptr;
   return &clips_.emplace(fileName, std::move(clip)).first->second;
+}
+
+void SdlSoundPlayer::Preload(std::string_view fileName) {
+  if (!subsystem_.Started() || deviceFailed_) return;
+  Load(std::string(fileName));
 }
 
 void SdlSoundPlayer::Play(std::string_view fileName) {

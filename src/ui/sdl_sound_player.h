@@ -26,7 +26,13 @@ class SdlSoundPlayer final : public SoundPlayer {
 
   void Play(std::string_view fileName) override;
 
-  // Beside the program, then the installed data folder, then the current folder.
+  // Finds and loads a sound ahead of its first play, opening the audio device,
+  // so the first piece of cheese is not delayed by disk and device start-up.
+  void Preload(std::string_view fileName);
+
+  // Beside the program, then the data folder of an installed tree relative to
+  // the program (so an installed copy may be moved), then the data folder the
+  // build was configured for, then the current folder.
   static QStringList DefaultFolders();
 
  private:

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# `cmake --install` into a temporary prefix puts the program, its sound, the
+# desktop entry and the icons in their places; the installed program, started
+# from an unrelated folder, finds its sound in the installed data folder and
+# shows its pictures.
+# Usage: install_test.sh path/to/build/mazewend
+set -euo pipefail
+
+app="$(realpath "$1")"
+build="$(dirname "$app")"
+work="$(mktemp -d)"
+prefix="$work/prefix"
+pids=()
+
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+wait_for() {
+  local i
+  for i in $(seq 1 100); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
+
+for file in bin/mazewend share/mazewend/Njam.wav share/applications/mazewend.desktop \
+    share/icons/hicolor/32x32/apps/mazewend.png share/icons/hicolor/64x64/apps/mazewend.png \
+    share/icons/hicolor/128x128/apps/mazewend.png share/icons/hicolor/256x256/apps/mazewend.png; do
+  [[ -f "$prefix/$file" ]] || fail "not installed: $file"
+done
+[[ -x "$prefix/bin/mazewend" ]] || fail "the installed program is not executable"
+cmp -s "$prefix/share/mazewend/Njam.wav" "$(dirname "$0")/../../assets/Njam.wav" || fail "the installed sound differs"
+grep -qx 'Exec=mazewend' "$prefix/share/applications/mazewend.desktop" || fail "desktop entry has no Exec=mazewend"
+grep -qx 'Icon=mazewend' "$prefix/share/applications/mazewend.desktop" || fail "desktop entry has no Icon=mazewend"
+[[ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/64x64/apps/mazewend.png")" == 64x64 ]] ||
+  fail "the 64 px icon has the wrong size"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+wait_for xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/elsewhere"
+chmod 700 "$XDG_RUNTIME_DIR"
+export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+
+# Started from a folder with no sound in it, the build folder out of reach.
+cd "$work/elsewhere"
+strace -f -qq -e trace=openat -o "$work/trace" "$prefix/bin/mazewend" >"$work/app.log" 2>&1 &
+pids+=($!)
+shown() { xdotool search --onlyvisible --name '^Mazewend$'; }
+wait_for shown || fail "the installed program shows no window"
+sleep 0.5
+
+grep -E "openat\([^\"]*\"$prefix/share/mazewend/Njam.wav\", [^)]*\) = [0-9]+" "$work/trace" >/dev/null ||
+  fail "the installed program did not open its sound from $prefix/share/mazewend"
+if grep -E "\"$build/" "$work/trace" | grep -v -E '= -1 ' >/dev/null; then
+  fail "the installed program read from the build folder"
+fi
+
+# The pictures are built in: the board shows teal passages and cheese yellow.
+import -window root -depth 8 "png:$work/shot.png"
+colours="$(convert "$work/shot.png" -format %c histogram:info:-)"
+grep -q 'srgb(0,128,128)\|#008080' <<<"$colours" || fail "no teal board on the screen"
+yellow="$(grep -cE '#(FF|F[0-9A-F])(FF|F[0-9A-F]|E[0-9A-F]|D[0-9A-F])[0-6][0-9A-F] ' <<<"$colours" || true)"
+[[ "$yellow" -gt 0 ]] || fail "no cheese yellow on the screen"
+echo "install test passed: $prefix laid out, sound found at share/mazewend, pictures shown"
