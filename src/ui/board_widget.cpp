@@ -1,6 +1,7 @@
 #include "ui/board_widget.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -74,25 +75,49 @@ void BoardWidget::BuildStoneLayer(qreal ratio) {
   const int cellPixelsH = ToPixels(board_.CellH());
   layerColumns_ = state_.MazeWidth;
   layerRows_ = state_.MazeHeight;
-  const QSize logical(layerColumns_ * cellPixelsW, layerRows_ * cellPixelsH);
-  stoneLayer_ = QPixmap(logical * ratio);
-  stoneLayer_.setDevicePixelRatio(ratio);
-  stoneLayer_.fill(Teal);
   stoneCells_.assign(static_cast<size_t>(layerColumns_) * layerRows_, false);
-
-  QPainter painter(&stoneLayer_);
-  const QPixmap& stone = PictureFor(Picture::Stone);
   for (int i = 0; i < board_.StoneInstances(); ++i) {
     const Sprite& sprite = board_.Stone(i);
     if (!sprite.Visible) continue;
-    const QRect rect = PixelRect(sprite);
-    painter.drawPixmap(rect.topLeft(), stone);
-    const int column = rect.x() / cellPixelsW;
-    const int row = rect.y() / cellPixelsH;
+    // Stones lie on whole cells.
+    const int column = static_cast<int>(std::lround(sprite.Left / board_.CellW()));
+    const int row = static_cast<int>(std::lround(sprite.Top / board_.CellH()));
     if (column >= 0 && column < layerColumns_ && row >= 0 && row < layerRows_) {
       stoneCells_[static_cast<size_t>(column) * layerRows_ + row] = true;
     }
   }
+
+  // One stone tile and one teal tile at device pixels; the layer is then
+  // copied together from whole tiles, row by row, which is far cheaper than
+  // filling it and painting thousands of pictures over the fill.
+  const QSize tileSize = QSize(cellPixelsW, cellPixelsH) * ratio;
+  QImage stoneTile(tileSize, QImage::Format_RGB32);
+  stoneTile.fill(Teal);
+  {
+    QPainter tilePainter(&stoneTile);
+    QPixmap stone = PictureFor(Picture::Stone);
+    stone.setDevicePixelRatio(1);
+    tilePainter.drawPixmap(QRect(QPoint(0, 0), tileSize), stone);
+  }
+  QImage tealTile(tileSize, QImage::Format_RGB32);
+  tealTile.fill(Teal);
+
+  // A new game of the same size reuses the layer's memory.
+  const QSize layerSize(layerColumns_ * tileSize.width(), layerRows_ * tileSize.height());
+  if (stoneLayer_.size() != layerSize) stoneLayer_ = QImage(layerSize, QImage::Format_RGB32);
+  const size_t tileRowBytes = static_cast<size_t>(tileSize.width()) * 4;
+  for (int row = 0; row < layerRows_; ++row) {
+    for (int line = 0; line < tileSize.height(); ++line) {
+      uchar* target = stoneLayer_.scanLine(row * tileSize.height() + line);
+      const uchar* stoneLine = stoneTile.constScanLine(line);
+      const uchar* tealLine = tealTile.constScanLine(line);
+      for (int column = 0; column < layerColumns_; ++column) {
+        const bool stone = stoneCells_[static_cast<size_t>(column) * layerRows_ + row];
+        std::memcpy(target + column * tileRowBytes, stone ? stoneLine : tealLine, tileRowBytes);
+      }
+    }
+  }
+  stoneLayer_.setDevicePixelRatio(ratio);
   stoneLayerValid_ = true;
 }
 
@@ -109,7 +134,7 @@ void BoardWidget::DrawStonesOver(QPainter& painter, const QRect& area) const {
       if (!stoneCells_[static_cast<size_t>(column) * layerRows_ + row]) continue;
       const QRect cell(column * cellPixelsW, row * cellPixelsH, cellPixelsW, cellPixelsH);
       const QRectF source(cell.x() * ratio, cell.y() * ratio, cell.width() * ratio, cell.height() * ratio);
-      painter.drawPixmap(QRectF(cell), stoneLayer_, source);
+      painter.drawImage(QRectF(cell), stoneLayer_, source);
     }
   }
 }
@@ -130,7 +155,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   const QRect inside = exposed & layerRect;
   if (!inside.isEmpty()) {
     const QRectF source(inside.x() * ratio, inside.y() * ratio, inside.width() * ratio, inside.height() * ratio);
-    painter.drawPixmap(QRectF(inside), stoneLayer_, source);
+    painter.drawImage(QRectF(inside), stoneLayer_, source);
   }
 
   const Sprite& mouse = board_.MyMouse();

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -43,7 +44,7 @@ class BoardWidget final : public QWidget {
   const GameState& state_;
   qreal pictureRatio_ = 0;
   std::array<QPixmap, 7> pictures_;  // by Picture
-  QPixmap stoneLayer_;               // teal and every stone of this game
+  QImage stoneLayer_;                // teal and every stone of this game, at device pixels
   bool stoneLayerValid_ = false;
   int layerColumns_ = 0;
   int layerRows_ = 0;

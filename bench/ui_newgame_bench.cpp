@@ -1,0 +1,60 @@
+// A new game at the largest size with fake stones, and the first full paint
+// of the board: what the player waits for after choosing a size or winning.
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include "core/game.h"
+#include "core/settings.h"
+#include "ui/board_widget.h"
+
+namespace mazewend {
+namespace {
+
+class IdleHost final : public GameHost {
+ public:
+  void ProcessPendingEvents() override {}
+  void PlaySound(std::string_view) override {}
+  void Sleep(int) override {}
+  void SetBusy(bool) override {}
+};
+
+class ToWidget final : public BoardObserver {
+ public:
+  explicit ToWidget(BoardWidget& widget) : widget_(widget) {}
+  void BoardReplaced() override { widget_.BoardReplaced(); }
+  void AreaChanged(const TwipRect& area) override { widget_.AreaChanged(area); }
+  void PanelTextChanged(int) override {}
+
+ private:
+  BoardWidget& widget_;
+};
+
+void BM_NewGameAndFirstPaint(benchmark::State& run) {
+  GameState state;
+  state.MazeWidth = static_cast<Integer>(run.range(0));
+  state.MazeHeight = static_cast<Integer>(run.range(1));
+  state.FakeStones = True;
+  state.MultiCheese = True;
+  SetStepSizes(state, 480, 480);
+  Board board;
+  IdleHost host;
+  auto random = StandardRandomSource::Seeded(42);
+  Game game(state, board, random, host);
+  BoardWidget widget(board, state);
+  ToWidget observer(widget);
+  board.SetObserver(&observer);
+  widget.resize(widget.sizeHint());
+  QImage image(widget.size(), QImage::Format_RGB32);
+
+  for (auto _ : run) {
+    game.NewGame();
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  run.counters["stones"] = state.StoneCount;
+}
+BENCHMARK(BM_NewGameAndFirstPaint)->Args({99, 66})->Args({8, 5})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+}  // namespace mazewend
