@@ -14,18 +14,21 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# Polls a condition for up to five seconds.
+eventually() { for _ in $(seq 50); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 
-# A display number nobody uses.
-display=90
-while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do display=$((display + 1)); done
-export DISPLAY=":$display"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number: no race with
+# other tests starting their own servers.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -1 "$work/display")"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-sleep 0.5
+eventually 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || fail "openbox did not start"
 
 # The player's own settings stay untouched.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
@@ -97,13 +100,12 @@ sleep 0.3
 visible_windows() { xdotool search --onlyvisible --class mazewend 2>/dev/null | wc -l; }
 closed="$(visible_windows)"
 xdotool key alt+s
-sleep 0.6
+eventually '(( $(visible_windows) > closed ))' || fail "Alt+S opened no menu"
+sleep 0.2
 shot menu.png
-(( $(visible_windows) > closed )) || fail "Alt+S opened no menu"
 xdotool key Down Return
-sleep 0.3
+eventually "grep -qx 'panel 1: \"10 x  6\"' '$work/app.out'" || fail "the second size was not chosen"
 settle
-grep -qx 'panel 1: "10 x  6"' "$work/app.out" || fail "the second size was not chosen"
 read -r cx cy cw ch <<<"$(geometry)"
 read -r _ bx by bw bh _ <<<"$(last_board)"
 echo "after choosing 10 x 6: client $cx,$cy ${cw}x$ch, board ${bw}x$bh"
@@ -133,8 +135,10 @@ read -r _ _ dw dh <<<"$(geometry)"
 # File, Exit.
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 sleep 0.3
+closed="$(visible_windows)"
 xdotool key alt+f
-sleep 0.5
+eventually '(( $(visible_windows) > closed ))' || fail "Alt+F opened no menu"
+sleep 0.2
 xdotool key x
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "still running after File, Exit"
