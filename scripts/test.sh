@@ -19,7 +19,11 @@ if [[ "${MAZEWEND_SANITIZERS:-1}" != 0 ]]; then
   MAZEWEND_BUILD_DIR="$sanitize_dir" MAZEWEND_BUILD_TYPE=Debug \
     MAZEWEND_CMAKE_ARGS="-DMAZEWEND_SANITIZE=ON -DMAZEWEND_BUILD_BENCHMARKS=OFF" \
     "$here/scripts/setup.sh"
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+  # No strict_string_checks: libxkbcommon-x11, which Qt's xcb platform loads
+  # at start, hands strndup exact lengths of unterminated X replies, and the
+  # strict check reports that as an overflow, so no end-to-end test could start
+  # the program under a real X server.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
   export LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   ctest --test-dir "$sanitize_dir" --output-on-failure -j"$(nproc)" "$@"
