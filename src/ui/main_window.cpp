@@ -139,7 +139,7 @@ void frmMain::BuildStatusBar() {
                                 art::Art::SmallKeyboard, art::Art::SmallJoystick, art::Art::SmallMouse};
   const char* texts[6] = {"", "", "", "Keyboard", "Joystick + keyboard", "Mouse + keyboard"};
   for (int panel = 1; panel <= 5; ++panel) {
-    auto* widget = new StatusPanel(art::Pixmap(pictures[panel]), texts[panel], StatusBar1);
+    auto* widget = new StatusPanel(art::CrispPixmap(pictures[panel], devicePixelRatioF()), texts[panel], StatusBar1);
     if (panel <= 2) {
       widget->setFixedWidth(TwipsToPixels(PanelWidthTwips[panel]));
       StatusBar1->addWidget(widget);

@@ -43,6 +43,8 @@ struct ListCase {
   std::vector<std::string> expected;  // the whole list
 };
 
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<std::string> Captions(const std::vector<SizeEntry>& list) {
   std::vector<std::string> captions;
   for (const SizeEntry& entry : list) captions.push_back(SizeCaption(entry.W, entry.H));
