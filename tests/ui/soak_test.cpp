@@ -168,11 +168,9 @@ class SoakTest : public QObject {
     // Warm-up: one game of every phase, in the same order, so every cache has
     // grown as large as it will and the window ends at the same size as after
     // the soak: memory depends on the size being played.
-    const int scale = UnderAddressSanitizer ? 4 : 1;  // the sanitizer run plays fewer, same paths
     const std::vector<Phase> soak = {
-        {0, 80 / scale, false}, {0, 80 / scale, true},  {2, 40 / scale, false}, {2, 40 / scale, true},
-        {4, 20 / scale, false}, {4, 20 / scale, true},  {6, 8 / scale, false},  {6, 8 / scale, true},
-        {-1, 4 / scale, false}, {-1, 4 / scale, true},
+        {0, 80, false}, {0, 80, true}, {2, 40, false}, {2, 40, true}, {4, 20, false},
+        {4, 20, true},  {6, 8, false}, {6, 8, true},   {-1, 4, false}, {-1, 4, true},
     };
     QStringList log;
     for (Phase phase : soak) {
@@ -191,8 +189,8 @@ class SoakTest : public QObject {
                 qPrintable(log.join(", ")));
     std::printf("soak: resident memory %ld kB after warm-up, %ld kB at the end (%+ld kB)\n", residentAfterWarmUp,
                 residentAtEnd, residentAtEnd - residentAfterWarmUp);
+    QVERIFY(played >= 300);
     if (!UnderAddressSanitizer) {
-      QVERIFY(played >= 300);
       // The sanitizer's quarantine holds freed memory on purpose, so only the
       // normal build judges growth.
       QVERIFY2(residentAtEnd - residentAfterWarmUp < 4 * 1024, "memory grew by 4 MB or more over the soak");
