@@ -209,6 +209,12 @@ void frmMain::AdoptToEnvironment() {
 
 void frmMain::mnuSize_Click(int Index) {
   if (Index < 0 || Index >= SizeItemCount()) return;
+  // A size chosen while a piece is being eaten would replace the game in the
+  // middle of the eating sequence; it is dropped like a key press.
+  if (game_->InSequence()) {
+    SyncSizeChecks();
+    return;
+  }
   if (Index != checkedSize_) {
     checkedSize_ = Index;
     SyncSizeChecks();
@@ -313,6 +319,8 @@ void frmMain::Form_KeyDown(Integer KeyCode, Integer Shift) { steering_->FormKeyD
 void frmMain::Timer1_Timer() { steering_->Timer1Timer(); }
 
 void frmMain::mnuSettings_Click() {
+  // OK would start a new game in the middle of an eating sequence.
+  if (game_->InSequence()) return;
   frmSettings dialog(*this, this);
   dialog.exec();
 }
