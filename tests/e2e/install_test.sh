@@ -8,28 +8,8 @@ set -euo pipefail
 
 app="$(realpath "$1")"
 build="$(dirname "$app")"
-work="$(mktemp -d)"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/x_session.sh"
 prefix="$work/prefix"
-pids=()
-
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-wait_for() {
-  local i
-  for i in $(seq 1 100); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
 
@@ -45,16 +25,9 @@ grep -qx 'Icon=mazewend' "$prefix/share/applications/mazewend.desktop" || fail "
 [[ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/64x64/apps/mazewend.png")" == 64x64 ]] ||
   fail "the 64 px icon has the wrong size"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-wait_for xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
-
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/elsewhere"
-chmod 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+start_x 1024x768
+private_home
+mkdir -p "$work/elsewhere"
 
 # Started from a folder with no sound in it, the build folder out of reach.
 cd "$work/elsewhere"

@@ -7,53 +7,18 @@
 set -euo pipefail
 
 app="$(realpath "$1")"
-work="$(mktemp -d)"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/x_session.sh"
 shots="${2:-$work/shots}"
 mkdir -p "$shots"
-pids=()
-
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 fail() {
   echo "FAIL: $*" >&2
   [[ -n "${DISPLAY:-}" ]] && import -window root -depth 8 "png:$shots/failure.png" 2>/dev/null || true
   exit 1
 }
 
-# Polls a command until it succeeds, for at most about ten seconds.
-wait_for() {
-  local i
-  for i in $(seq 1 100); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# Xvfb picks a display number that no other X server uses and tells it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-wait_for xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
-
-# The program must never see the player's own settings.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-wait_for wm_running || fail "openbox did not start"
+start_x 1280x1024
+private_home
+start_openbox
 
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 

@@ -5,35 +5,14 @@
 # Usage: window_test.sh path/to/mazewend
 set -uo pipefail
 program="$(realpath "$1")"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  if [[ "${KEEP_SHOTS:-}" ]]; then echo "screenshots kept in $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/x_session.sh"
 # Polls a condition for up to five seconds.
 eventually() { for _ in $(seq 50); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 
-# Xvfb picks a free display itself and writes its number: no race with
-# other tests starting their own servers.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-eventually 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || fail "openbox did not start"
-
-# The player's own settings stay untouched.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=dummy MAZEWEND_PRINT_STATE=1
+start_x 1024x768
+start_openbox
+private_home
+export MAZEWEND_PRINT_STATE=1
 "$program" >"$work/app.out" 2>"$work/app.err" &
 app=$!
 pids+=($app)
@@ -146,5 +125,5 @@ wait "$app"
 code=$?
 [[ "$code" == 0 ]] || fail "exit code $code"
 [[ ! -s "$work/app.err" ]] || { echo "stderr:"; cat "$work/app.err"; }
-[[ -z "$(find "$HOME" -name '*.conf')" ]] || fail "settings were written"
+[[ -z "$(find "$HOME" "$XDG_CONFIG_HOME" -name '*.conf')" ]] || fail "settings were written"
 echo "1 passed, 0 failed"

@@ -1,0 +1,56 @@
+# Shared by the end-to-end tests; source it right after `set -euo pipefail`.
+# It makes a private work folder (removed at exit, with every process started
+# through `pids`), and offers:
+#   fail MESSAGE         stop the test
+#   wait_for COMMAND...  poll a command for up to ten seconds
+#   start_x WxH          a private Xvfb on a display number it picks itself
+#   start_openbox        the window manager, once it has taken over the screen
+#   private_home         HOME, config and runtime folders inside the work folder,
+#                        so the player's own settings are never touched
+# KEEP_SHOTS=1 keeps the work folder (and its screenshots) for a look.
+
+work="$(mktemp -d)"
+pids=()
+
+e2e_cleanup() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  for i in "${pids[@]}"; do wait "$i" 2>/dev/null || true; done
+  if [[ -n "${KEEP_SHOTS:-}" ]]; then echo "work files kept in $work"; else rm -rf "$work"; fi
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+wait_for() {
+  local i
+  for i in $(seq 1 100); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Xvfb writes the display number it chose: no race with other servers.
+start_x() {
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  wait_for test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$work/display")"
+  wait_for xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
+}
+
+start_openbox() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  wait_for wm_running || fail "openbox did not start"
+}
+
+private_home() {
+  export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+  unset QT_SCALE_FACTOR WAYLAND_DISPLAY
+}
