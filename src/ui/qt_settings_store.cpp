@@ -13,8 +13,8 @@ QString KeyPath(std::string_view section, std::string_view key) { return ToQStri
 
 }  // namespace
 
-static std::string GetSettingImpl(std::string_view application, std::string_view section, std::string_view key,
-                           std::string_view defaultText) {
+std::string QtSettingsStore::GetSetting(std::string_view application, std::string_view section, std::string_view key,
+                                        std::string_view defaultText) {
   QSettings settings(ToQString(application), ToQString(application));
   const QVariant value = settings.value(KeyPath(section, key));
   // Anything that is not plain text (a list written by hand, say) reads as absent.
@@ -22,11 +22,6 @@ static std::string GetSettingImpl(std::string_view application, std::string_view
     return std::string(defaultText);
   }
   return value.toString().toStdString();
-}
-
-std::string QtSettingsStore::GetSetting(std::string_view application, std::string_view section, std::string_view key,
-                                        std::string_view defaultText) {
-  return GetSettingImpl(application, section, key, defaultText);
 }
 
 void QtSettingsStore::SaveSetting(std::string_view application, std::string_view section, std::string_view key,
