@@ -19,4 +19,12 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (click) Q_EMIT clicked();
 }
 
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double-click arrives first as a press, then as this
+  // event; the release that follows must not count as another click. QLabel's
+  // own handler would treat this event as one more press.
+  if (event->button() == Qt::LeftButton) pressed_ = false;
+  event->accept();
+}
+
 }  // namespace mazewend

@@ -5,7 +5,7 @@
 namespace mazewend {
 
 // A label or picture that reports a click: the left button pressed and
-// released over it.
+// released over it. A double-click is one click, so a link opens once.
 class ClickableLabel : public QLabel {
   Q_OBJECT
  public:
@@ -17,6 +17,7 @@ class ClickableLabel : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   bool pressed_ = false;

@@ -35,6 +35,8 @@ class AboutDialogTest : public QObject {
   void showsTheVersionOnceAtEveryOpening();
   void linksOpenTheirTargetsAndTheBoxStaysOpen_data();
   void linksOpenTheirTargetsAndTheBoxStaysOpen();
+  void doubleClickOpensOnce_data() { linksOpenTheirTargetsAndTheBoxStaysOpen_data(); }
+  void doubleClickOpensOnce();
   void linksLookLikeLinks();
   void enterAndEscapeClose_data();
   void enterAndEscapeClose();
@@ -47,17 +49,17 @@ class AboutDialogTest : public QObject {
 };
 
 // The version is appended to the design text at load: "Mazewend 3.2", and a
-// second box does not repeat it.
+// second box does not repeat it. The line must follow the project's version,
+// the one the build and the package carry.
 void AboutDialogTest::showsTheVersionOnceAtEveryOpening() {
   RecordingLinkOpener links;
   for (int opening = 0; opening < 2; ++opening) {
     frmAbout dialog(links, &owner_);
     dialog.show();
     QCOMPARE(Control<QLabel>(dialog, "Label1")->text(), QString("Mazewend 3.2"));
+    QCOMPARE(Control<QLabel>(dialog, "Label1")->text(), QString("Mazewend ") + MAZEWEND_PROJECT_VERSION);
     dialog.close();
   }
-  QCOMPARE(MAZEWEND_VERSION_MAJOR, 3);
-  QCOMPARE(MAZEWEND_VERSION_MINOR, 2);
 }
 
 // An icon does what its label does; "mailto:" directly precedes the address,
@@ -91,6 +93,24 @@ void AboutDialogTest::linksOpenTheirTargetsAndTheBoxStaysOpen() {
   QTest::mousePress(&dialog, Qt::LeftButton, {}, QPoint(2, 2));
   QTest::mouseRelease(clicked, Qt::LeftButton, {}, QPoint(4, 4));
   QCOMPARE(links.opened.size(), 2);
+}
+
+// A double-click is one click: one mail draft, one browser tab. It goes in
+// through the window as the window system delivers it (press, release, press,
+// double-click, release); a later single click opens the link again.
+void AboutDialogTest::doubleClickOpensOnce() {
+  QFETCH(QString, control);
+  QFETCH(QString, target);
+  RecordingLinkOpener links;
+  frmAbout dialog(links, &owner_);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  auto* clicked = Control<QLabel>(dialog, control.toUtf8().constData());
+  const QPoint inside = clicked->mapTo(&dialog, QPoint(4, 4));
+  QTest::mouseDClick(dialog.windowHandle(), Qt::LeftButton, {}, inside);
+  QCOMPARE(links.opened, QStringList({target}));
+  QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, inside);
+  QCOMPARE(links.opened, QStringList({target, target}));
 }
 
 // Blue text, no underline, and the hand over both links and their icons.
