@@ -18,7 +18,10 @@ void Game::PlaceStone(Integer x, Integer y) {
   state_.StoneCount += 1;
 }
 
-void Game::NewGame() {
+bool Game::NewGame() {
+  // Laying out a board the generator refused would show the old maze's corner,
+  // or read Grid beyond its 101 x 101 cells.
+  if (!IsPlayableSize(state_.MazeWidth, state_.MazeHeight)) return false;
   board_.RemoveStones();
   board_.RemoveCheeses();
 
@@ -57,6 +60,7 @@ void Game::NewGame() {
   board_.SetMousePicture(board_.DirMouse(state_.StartDirection));
   board_.SendMouseToBack();
   board_.NotifyReplaced();
+  return true;
 }
 
 double Game::MouseFacing() const { return std::strtod(board_.MyMouseTag().c_str(), nullptr); }

@@ -20,8 +20,10 @@ class Game {
 
   // Clears the previous board, generates a maze of MazeWidth x MazeHeight and
   // lays out stones, fake stones, cheese, panel 2 and the mouse. The caller
-  // makes the window busy around it.
-  void NewGame();
+  // makes the window busy around it. A size the generator cannot take (see
+  // IsPlayableSize) is refused before anything is cleared: the board stays as
+  // it was and the result is false.
+  bool NewGame();
 
   // Moves the mouse up to `steps` sub-steps, turns it, eats the cheese whose
   // cell its leading edge enters, and after the last piece starts a new game.

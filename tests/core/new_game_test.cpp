@@ -46,6 +46,26 @@ class FakeStoneHeavyRandom final : public RandomSource {
   StandardRandomSource inner_;
 };
 
+// The maze's own draws as FakeStoneHeavyRandom gives them, then every further
+// draw from a short script, round and round: a new game's fake-stone draws
+// come out as the test lists them.
+class MazeThenScript final : public RandomSource {
+ public:
+  MazeThenScript(std::uint64_t seed, long mazeDraws, std::vector<Single> script)
+      : inner_(seed), mazeDraws_(mazeDraws), script_(std::move(script)) {}
+  void Randomize() override { inner_.Randomize(); }
+  Single Rnd() override {
+    const long index = drawn_++ - mazeDraws_;
+    return index < 0 ? inner_.Rnd() : script_[static_cast<size_t>(index) % script_.size()];
+  }
+
+ private:
+  FakeStoneHeavyRandom inner_;
+  long mazeDraws_;
+  std::vector<Single> script_;
+  long drawn_ = 0;
+};
+
 using Cell = std::pair<int, int>;
 
 Cell CellOf(const Sprite& sprite, const Board& board) {
@@ -183,6 +203,79 @@ TEST_F(NewGameTest, OneDrawForEveryPassageCellWhenFakeStonesAreOn) {
     for (int y = 0; y < 12; ++y) passages += state.Grid[x][y] != 0;
   }
   EXPECT_EQ(seeded.draws - twin.draws, passages);
+}
+
+TEST_F(NewGameTest, FakeStoneExactlyWhereTheDrawIsBelowTheThreshold) {
+  // A fake stone for a draw below 0.025 (compared as Singles), on a passage
+  // that is neither the start nor a piece of cheese; any other draw leaves the
+  // passage open. The draws sit on both sides of the threshold and well above
+  // it, so a threshold even slightly off changes which cells get a stone.
+  const std::vector<Single> draws = {0.0f, 0.0249f, 0.025f, 0.0251f, 0.1f, 0.24f, 0.2499f, 0.9f, 0.01f};
+  GameState alone;
+  alone.MazeWidth = 20;
+  alone.MazeHeight = 12;
+  alone.MultiCheese = True;
+  FakeStoneHeavyRandom twin{5};
+  GenerateMaze(alone, twin);
+
+  MazeThenScript scripted(5, twin.draws, draws);
+  Game other(state, board, scripted, host);
+  state.MazeWidth = 20;
+  state.MazeHeight = 12;
+  state.MultiCheese = True;
+  state.FakeStones = True;
+  ASSERT_TRUE(other.NewGame());
+  ASSERT_EQ(state.Grid, alone.Grid);
+
+  std::vector<Cell> expected;
+  size_t passage = 0;
+  for (int x = 0; x < 20; ++x) {
+    for (int y = 0; y < 12; ++y) {
+      if (state.Grid[x][y] == 0) continue;
+      const bool below = draws[passage++ % draws.size()] < 0.025f;
+      const bool start = x == state.StartX && y == state.StartY;
+      if (below && !start && !IsCheeseCell(state, {x, y})) expected.emplace_back(x, y);
+    }
+  }
+  std::vector<Cell> fakes;
+  for (const Cell& cell : StoneCells(board)) {
+    if (state.Grid[cell.first][cell.second] != 0) fakes.push_back(cell);
+  }
+  EXPECT_GT(expected.size(), 5u);
+  EXPECT_EQ(fakes, expected);
+}
+
+TEST_F(NewGameTest, RefusedSizeLeavesTheBoardAsItWas) {
+  // Sizes the generator refuses never reach the layout: the game in progress
+  // keeps its stones, cheese, mouse and panel, and nothing reads Grid beyond
+  // its 101 x 101 cells.
+  CountingObserver observer;
+  board.SetObserver(&observer);
+  Play(8, 5, True, True);
+  const auto grid = state.Grid;
+  const Integer startX = state.StartX;
+  const Integer startY = state.StartY;
+  const Integer cheeseCount = state.CheeseCount;
+  const Integer stoneCount = state.StoneCount;
+  const std::vector<Cell> stones = StoneCells(board);
+
+  const struct {
+    Integer width;
+    Integer height;
+  } refused[] = {{103, 5}, {102, 5}, {8, 102}, {8, 2}, {8, 0}, {0, 5}, {-1, 5}};
+  for (const auto& size : refused) {
+    state.MazeWidth = size.width;
+    state.MazeHeight = size.height;
+    EXPECT_FALSE(game.NewGame()) << size.width << " x " << size.height;
+    EXPECT_EQ(state.Grid, grid);
+    EXPECT_EQ(state.StartX, startX);
+    EXPECT_EQ(state.StartY, startY);
+    EXPECT_EQ(state.CheeseCount, cheeseCount);
+    EXPECT_EQ(state.StoneCount, stoneCount);
+    EXPECT_EQ(StoneCells(board), stones);
+    ExpectBoardMatchesState();
+  }
+  EXPECT_EQ(observer.replaced, 1);
 }
 
 }  // namespace
