@@ -73,6 +73,35 @@ TEST(Eating, BlockedCallNeverEats) {
   EXPECT_EQ(laid.state.EatenCount, 0);
 }
 
+// An eaten piece stays eaten: moves that keep the leading edge in its cell, or
+// bring it back there, neither eat nor count it again, and the other pieces
+// stay where they lie, so three pieces are never won on one.
+TEST(Eating, AnEatenPieceIsNeverEatenAgain) {
+  LaidOutGame laid(Row0(".c..c.c."));
+  laid.PutMouse(0, 0);
+  laid.game.MoveMouse(DirRight, 3, DirRight);
+  ASSERT_EQ(laid.state.EatenCount, 1);
+
+  // Left 192 to 432: the leading edge stays in column 1.
+  for (int step = 0; step < 6; ++step) laid.game.MoveMouse(DirRight, 1, DirRight);
+  ASSERT_EQ(laid.Left(), 432);
+  // Out to column 0 and back in, twice.
+  for (int twice = 0; twice < 2; ++twice) {
+    laid.game.MoveMouse(DirLeft, 1, DirLeft);
+    laid.game.MoveMouse(DirRight, 1, DirRight);
+  }
+  ASSERT_EQ(laid.Left(), 432);
+
+  EXPECT_EQ(CountOf(laid.host.calls, "sound Njam.wav"), 1);
+  EXPECT_EQ(CountOf(laid.host.calls, "busy on"), 0);
+  EXPECT_EQ(laid.state.EatenCount, 1);
+  EXPECT_EQ(laid.board.PanelText(2), "2");
+  for (Integer piece : {2, 3}) {
+    EXPECT_EQ(laid.state.Cheeses[piece].Eaten, False) << piece;
+    EXPECT_TRUE(laid.board.Cheese(piece).Visible) << piece;
+  }
+}
+
 TEST(Winning, PiecesCountDownAndTheLastOneStartsANewMaze) {
   LaidOutGame laid(Row0(".c.c.c.."));
   laid.PutMouse(0, 0);
@@ -153,7 +182,9 @@ TEST_P(InputDuringThePause, IsDroppedWhileAPieceIsEaten) {
   EXPECT_EQ(CountOf(laid.host.calls, "sound Njam.wav"), 1);
   EXPECT_EQ(laid.state.EatenCount, 1);
   EXPECT_EQ(laid.state.Cheeses[2].Eaten, False);
-  EXPECT_EQ(laid.state.Navigation, NavMouse);
+  // A key still pauses pointer steering, as it does at any other time; only
+  // its move is lost. A tick changes nothing.
+  EXPECT_EQ(laid.state.Navigation, GetParam() == Queued::Key ? NavMousePaused : NavMouse);
   EXPECT_EQ(window.cursorReads, 0);
 
   // Afterwards input works again.
