@@ -31,13 +31,15 @@ StepCounts JoystickCounts(Long x, Long y, Single maxSteps) {
   return counts;
 }
 
-StepCounts PointerCounts(const CursorPoint& cursor, const ScreenRect& window, const ScreenRect& client,
-                         Single mouseLeft, Single mouseTop, Single cellW, Single cellH, Single twipsPerPixelX,
-                         Single twipsPerPixelY, Single maxSteps) {
-  const Long border = ((window.Right - window.Left) - (client.Right - client.Left)) / 2;
-  const Long topFrame = ((window.Bottom - window.Top) - (client.Bottom - client.Top)) - border;
-  const Long px = CLng(static_cast<double>(window.Left + border) + static_cast<double>(mouseLeft) / twipsPerPixelX);
-  const Long py = CLng(static_cast<double>(window.Top + topFrame) + static_cast<double>(mouseTop) / twipsPerPixelY);
+StepCounts PointerCounts(const CursorPoint& cursor, const CursorPoint& clientOrigin, Single mouseLeft,
+                         Single mouseTop, Single cellW, Single cellH, Single twipsPerPixelX, Single twipsPerPixelY,
+                         Single maxSteps) {
+  // The client area's true place, not one worked out from the outer size as
+  // if every border were as thick as the side ones: under a frame with a
+  // thicker bottom edge that would put the picture a few pixels too low, and
+  // the dead zone would no longer be 4 pixels on every side.
+  const Long px = CLng(static_cast<double>(clientOrigin.x) + static_cast<double>(mouseLeft) / twipsPerPixelX);
+  const Long py = CLng(static_cast<double>(clientOrigin.y) + static_cast<double>(mouseTop) / twipsPerPixelY);
   const double widthPixels = static_cast<double>(cellW) / twipsPerPixelX;
   const double heightPixels = static_cast<double>(cellH) / twipsPerPixelY;
 
@@ -74,8 +76,11 @@ void Steering::FormKeyDown(Integer keyCode, Integer /*shift*/) {
     case KeyDown: direction = DirDown; break;
     default: return;
   }
-  if (game_.InSequence()) return;
+  // The key pauses pointer steering even while a piece is being eaten; only
+  // its move is dropped then, so the pointer does not take over again the
+  // moment the pause ends.
   if (state_.Navigation == NavMouse) state_.Navigation = NavMousePaused;
+  if (game_.InSequence()) return;
   game_.MoveMouse(direction, 3, direction);
 }
 
@@ -119,12 +124,10 @@ void Steering::SteerByJoystick() {
 
 CursorPoint Steering::SteerByMouse() {
   const CursorPoint cursor = window_.GetCursorPos();
-  const ScreenRect windowRect = window_.GetWindowRect();
-  const ScreenRect clientRect = window_.GetClientRect();
+  const CursorPoint origin = window_.ClientOrigin();
   const Board& board = game_.GameBoard();
-  MoveByCounts(PointerCounts(cursor, windowRect, clientRect, board.MyMouse().Left, board.MyMouse().Top,
-                             board.CellW(), board.CellH(), window_.TwipsPerPixelX(), window_.TwipsPerPixelY(),
-                             state_.MaxSteps));
+  MoveByCounts(PointerCounts(cursor, origin, board.MyMouse().Left, board.MyMouse().Top, board.CellW(), board.CellH(),
+                             window_.TwipsPerPixelX(), window_.TwipsPerPixelY(), state_.MaxSteps));
   return cursor;
 }
 

@@ -28,10 +28,11 @@ struct StepCounts {
 // Counts from a joystick position, capped at MaxSteps.
 StepCounts JoystickCounts(Long x, Long y, Single maxSteps);
 
-// Counts from the cursor and the mouse picture's place on the screen.
-StepCounts PointerCounts(const CursorPoint& cursor, const ScreenRect& window, const ScreenRect& client,
-                         Single mouseLeft, Single mouseTop, Single cellW, Single cellH, Single twipsPerPixelX,
-                         Single twipsPerPixelY, Single maxSteps);
+// Counts from the cursor and the mouse picture's place on the screen: the
+// client area's origin there plus the picture's position in the client area.
+StepCounts PointerCounts(const CursorPoint& cursor, const CursorPoint& clientOrigin, Single mouseLeft,
+                         Single mouseTop, Single cellW, Single cellH, Single twipsPerPixelX, Single twipsPerPixelY,
+                         Single maxSteps);
 
 // The direction of the largest count; ties keep the earlier of left, right,
 // up, down, and no positive count leaves DirLeft.

@@ -24,10 +24,12 @@ class WindowServices {
   virtual bool IsMainWindowForeground() = 0;
   virtual bool IsMainWindowMinimized() = 0;
   virtual CursorPoint GetCursorPos() = 0;
-  // The main window's outer rectangle (frame, title and menu bar included).
-  virtual ScreenRect GetWindowRect() = 0;
-  // Its client rectangle: left and top 0, right and bottom the client size.
-  virtual ScreenRect GetClientRect() = 0;
+  // Where the top-left corner of the main window's client area (the board,
+  // below the menu bar) lies on the screen, in pixels. Only the toolkit knows
+  // this exactly: window managers draw frames whose bottom edge is thicker
+  // than the sides, so it cannot be worked out from the outer and client
+  // sizes alone.
+  virtual CursorPoint ClientOrigin() = 0;
   virtual Single TwipsPerPixelX() = 0;
   virtual Single TwipsPerPixelY() = 0;
 };

@@ -18,6 +18,15 @@ CursorPoint QtWindowServices::GetCursorPos() {
   return CursorPoint{pos.x(), pos.y()};
 }
 
+CursorPoint QtWindowServices::ClientOrigin() {
+  // The board fills the client area from its top-left corner down to the
+  // status bar.
+  const QWidget* board = window_.centralWidget();
+  const QPoint origin =
+      board != nullptr ? board->mapToGlobal(QPoint(0, 0)) : window_.mapToGlobal(QPoint(0, MenuBarHeight()));
+  return CursorPoint{origin.x(), origin.y()};
+}
+
 ScreenRect QtWindowServices::GetWindowRect() {
   const QRect outer = window_.frameGeometry();
   // Right and bottom lie just outside, as in a Windows RECT.

@@ -19,8 +19,11 @@ class QtWindowServices final : public WindowServices {
   bool IsMainWindowForeground() override;
   bool IsMainWindowMinimized() override;
   CursorPoint GetCursorPos() override;
-  ScreenRect GetWindowRect() override;
-  ScreenRect GetClientRect() override;
+  CursorPoint ClientOrigin() override;
+  // The outer rectangle on the screen, frame included.
+  ScreenRect GetWindowRect();
+  // The client rectangle: left and top 0, right and bottom the client size.
+  ScreenRect GetClientRect();
   Single TwipsPerPixelX() override { return TwipsPerPixel; }
   Single TwipsPerPixelY() override { return TwipsPerPixel; }
 

@@ -32,8 +32,7 @@ class PointerAtCell final : public WindowServices {
   bool IsMainWindowForeground() override { return true; }
   bool IsMainWindowMinimized() override { return false; }
   CursorPoint GetCursorPos() override { return cursor; }
-  ScreenRect GetWindowRect() override { return ScreenRect{0, 0, 4000, 4000}; }
-  ScreenRect GetClientRect() override { return ScreenRect{0, 0, 4000, 4000}; }
+  CursorPoint ClientOrigin() override { return CursorPoint{0, 0}; }
   Single TwipsPerPixelX() override { return 15; }
   Single TwipsPerPixelY() override { return 15; }
   CursorPoint cursor;

@@ -225,15 +225,20 @@ TEST(PointerTick, ReturnsTheCursorReadBeforeTheMoves) {
   EXPECT_EQ(rig.laid.Left(), Middle - 9 * 48);
 }
 
-// A window with a 4-pixel border and a 30-pixel title and menu above a
-// 640 x 480 client area, at (100, 50) on the screen. With the mouse on cell
-// (3, 2) the picture's corner is at (100 + 4 + 96, 50 + 30 + 64) = (200, 144),
-// and it is 32 pixels square.
-constexpr ScreenRect FramedWindow{100, 50, 100 + 4 + 640 + 4, 50 + 30 + 480 + 4};
-constexpr ScreenRect FramedClient{0, 0, 640, 480};
+// Where the client area starts for two windows at (100, 50) on the screen.
+// An even frame: 4-pixel borders all round, and 30 pixels of title and menu
+// above. With the mouse on cell (3, 2) the picture's corner is at
+// (100 + 4 + 96, 50 + 30 + 64) = (200, 144), and it is 32 pixels square.
+constexpr CursorPoint EvenFrame{100 + 4, 50 + 30};
+// A window manager's frame whose bottom edge is thicker than its sides: 1 pixel
+// left and right, 5 below, and 20 of title plus 20 of menu above. The corner is
+// at (197, 154). Taking the bottom edge to be as thick as the sides would put
+// it 4 pixels too low, and the dead zone above and below would be 0 and 8.
+constexpr CursorPoint ThickBottomFrame{100 + 1, 50 + 20 + 20};
 
 struct PointerCase {
   const char* name;
+  CursorPoint clientOrigin;
   CursorPoint cursor;
   Single mouseLeft;
   StepCounts expected;
@@ -245,7 +250,7 @@ class PointerCountsTable : public ::testing::TestWithParam<PointerCase> {};
 
 TEST_P(PointerCountsTable, OneSubstepPerFourPixelsBeyondAnEdgeUpToNine) {
   const PointerCase& c = GetParam();
-  const StepCounts counts = PointerCounts(c.cursor, FramedWindow, FramedClient, c.mouseLeft, 960, 480, 480, 15, 15, 9);
+  const StepCounts counts = PointerCounts(c.cursor, c.clientOrigin, c.mouseLeft, 960, 480, 480, 15, 15, 9);
   EXPECT_EQ(counts.L, c.expected.L);
   EXPECT_EQ(counts.R, c.expected.R);
   EXPECT_EQ(counts.U, c.expected.U);
@@ -255,27 +260,36 @@ TEST_P(PointerCountsTable, OneSubstepPerFourPixelsBeyondAnEdgeUpToNine) {
 INSTANTIATE_TEST_SUITE_P(
     Distances, PointerCountsTable,
     ::testing::Values(
-        PointerCase{"over_the_picture", {216, 160}, 1440, {-4, -4, -4, -4}},
-        PointerCase{"left_3", {197, 160}, 1440, {0, -8, -4, -4}},
-        PointerCase{"left_4", {196, 160}, 1440, {1, -9, -4, -4}},
-        PointerCase{"left_7", {193, 160}, 1440, {1, -9, -4, -4}},
-        PointerCase{"left_8", {192, 160}, 1440, {2, -10, -4, -4}},
-        PointerCase{"left_36", {164, 160}, 1440, {9, -17, -4, -4}},
-        PointerCase{"left_80_capped", {120, 160}, 1440, {9, -28, -4, -4}},
-        PointerCase{"right_3", {235, 160}, 1440, {-8, 0, -4, -4}},
-        PointerCase{"right_4", {236, 160}, 1440, {-9, 1, -4, -4}},
-        PointerCase{"right_7", {239, 160}, 1440, {-9, 1, -4, -4}},
-        PointerCase{"right_36", {268, 160}, 1440, {-17, 9, -4, -4}},
-        PointerCase{"above_3", {216, 141}, 1440, {-4, -4, 0, -8}},
-        PointerCase{"above_4", {216, 140}, 1440, {-4, -4, 1, -9}},
-        PointerCase{"above_36", {216, 108}, 1440, {-4, -4, 9, -17}},
-        PointerCase{"below_3", {216, 179}, 1440, {-4, -4, -8, 0}},
-        PointerCase{"below_4", {216, 180}, 1440, {-4, -4, -9, 1}},
-        PointerCase{"below_7", {216, 183}, 1440, {-4, -4, -9, 1}},
-        PointerCase{"below_36", {216, 212}, 1440, {-4, -4, -17, 9}},
+        PointerCase{"over_the_picture", EvenFrame, {216, 160}, 1440, {-4, -4, -4, -4}},
+        PointerCase{"left_3", EvenFrame, {197, 160}, 1440, {0, -8, -4, -4}},
+        PointerCase{"left_4", EvenFrame, {196, 160}, 1440, {1, -9, -4, -4}},
+        PointerCase{"left_7", EvenFrame, {193, 160}, 1440, {1, -9, -4, -4}},
+        PointerCase{"left_8", EvenFrame, {192, 160}, 1440, {2, -10, -4, -4}},
+        PointerCase{"left_36", EvenFrame, {164, 160}, 1440, {9, -17, -4, -4}},
+        PointerCase{"left_80_capped", EvenFrame, {120, 160}, 1440, {9, -28, -4, -4}},
+        PointerCase{"right_3", EvenFrame, {235, 160}, 1440, {-8, 0, -4, -4}},
+        PointerCase{"right_4", EvenFrame, {236, 160}, 1440, {-9, 1, -4, -4}},
+        PointerCase{"right_7", EvenFrame, {239, 160}, 1440, {-9, 1, -4, -4}},
+        PointerCase{"right_36", EvenFrame, {268, 160}, 1440, {-17, 9, -4, -4}},
+        PointerCase{"above_3", EvenFrame, {216, 141}, 1440, {-4, -4, 0, -8}},
+        PointerCase{"above_4", EvenFrame, {216, 140}, 1440, {-4, -4, 1, -9}},
+        PointerCase{"above_36", EvenFrame, {216, 108}, 1440, {-4, -4, 9, -17}},
+        PointerCase{"below_3", EvenFrame, {216, 179}, 1440, {-4, -4, -8, 0}},
+        PointerCase{"below_4", EvenFrame, {216, 180}, 1440, {-4, -4, -9, 1}},
+        PointerCase{"below_7", EvenFrame, {216, 183}, 1440, {-4, -4, -9, 1}},
+        PointerCase{"below_36", EvenFrame, {216, 212}, 1440, {-4, -4, -17, 9}},
         // Left 1488 twips is 99.2 pixels: the corner rounds to x = 203.
-        PointerCase{"fractional_corner_left_4", {199, 160}, 1488, {1, -9, -4, -4}},
-        PointerCase{"fractional_corner_right_4", {239, 160}, 1488, {-9, 1, -4, -4}}),
+        PointerCase{"fractional_corner_left_4", EvenFrame, {199, 160}, 1488, {1, -9, -4, -4}},
+        PointerCase{"fractional_corner_right_4", EvenFrame, {239, 160}, 1488, {-9, 1, -4, -4}},
+        // The same 3 and 4 pixels on every side under the thicker bottom edge.
+        PointerCase{"thick_bottom_left_3", ThickBottomFrame, {194, 170}, 1440, {0, -8, -4, -4}},
+        PointerCase{"thick_bottom_left_4", ThickBottomFrame, {193, 170}, 1440, {1, -9, -4, -4}},
+        PointerCase{"thick_bottom_right_3", ThickBottomFrame, {232, 170}, 1440, {-8, 0, -4, -4}},
+        PointerCase{"thick_bottom_right_4", ThickBottomFrame, {233, 170}, 1440, {-9, 1, -4, -4}},
+        PointerCase{"thick_bottom_above_3", ThickBottomFrame, {213, 151}, 1440, {-4, -4, 0, -8}},
+        PointerCase{"thick_bottom_above_4", ThickBottomFrame, {213, 150}, 1440, {-4, -4, 1, -9}},
+        PointerCase{"thick_bottom_below_3", ThickBottomFrame, {213, 189}, 1440, {-4, -4, -8, 0}},
+        PointerCase{"thick_bottom_below_4", ThickBottomFrame, {213, 190}, 1440, {-4, -4, -9, 1}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // ---- Joystick counts ----

@@ -6,6 +6,8 @@
   shots.py common A.ppm X0 Y0 X1 Y1   -> "r g b" most frequent colour in the rectangle that is
                                          not a grey (menus, stones and the mouse are grey)
   shots.py plain A.ppm X0 Y0 X1 Y1 R G B -> exit 0 when every pixel of the rectangle has that colour
+  shots.py opaque P.xpm               -> "x0 y0 x1 y1" box of the picture's pixels that are not
+                                         transparent, in the picture's own coordinates
 """
 import sys
 from collections import Counter
@@ -100,6 +102,24 @@ def plain(path, x0, y0, x1, y1, r, g, b):
     return 0
 
 
+def opaque(path):
+    # XPM: a C array of strings; the first gives width, height, colours and
+    # characters per pixel, then one string per colour, then the rows.
+    import re
+    with open(path) as f:
+        strings = re.findall(r'"([^"]*)"', f.read())
+    width, height, colours, per_pixel = map(int, strings[0].split()[:4])
+    transparent = {line[:per_pixel] for line in strings[1:1 + colours] if line[per_pixel:].split()[-1] == "None"}
+    rows = strings[1 + colours:1 + colours + height]
+    xs, ys = [], []
+    for y, row in enumerate(rows):
+        for x in range(width):
+            if row[x * per_pixel:(x + 1) * per_pixel] not in transparent:
+                xs.append(x)
+                ys.append(y)
+    print(f"{min(xs)} {min(ys)} {max(xs)} {max(ys)}")
+
+
 def main(argv):
     command = argv[1]
     if command == "diff":
@@ -110,6 +130,8 @@ def main(argv):
         common(argv[2], *map(int, argv[3:7]))
     elif command == "plain":
         sys.exit(plain(argv[2], *map(int, argv[3:10])))
+    elif command == "opaque":
+        opaque(argv[2])
     else:
         raise SystemExit("unknown command " + command)
 

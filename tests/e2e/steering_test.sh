@@ -146,8 +146,10 @@ find_mouse_and_way() {
     esac
   }
   direction="" distance=""
+  # Up and down first: a frame whose bottom edge is thicker than its sides
+  # (openbox's) is where a miscounted client position shows.
   for d in 30 24 18; do
-    for candidate in "0 1" "1 0" "0 -1" "-1 0"; do
+    for candidate in "0 1" "0 -1" "1 0" "-1 0"; do
       if open_ahead $candidate "$d"; then direction="$candidate" distance=$d; break 2; fi
     done
   done
@@ -182,15 +184,28 @@ case "$direction" in
   "0 1") ((fy1 >= my1 + 6)) ;;
   "0 -1") ((fy0 <= my0 - 6)) ;;
 esac || fail "the mouse moved, but not toward the pointer"
-# It stops with its leading edge less than 4 pixels short of the pointer and
-# never passes it. The picture's drawing may leave a margin of a few pixels,
-# so allow 8 more; a frame or menu bar miscounted would be off by 20 or so.
+# Where the picture's leading edge is now, to the pixel: the far end of the
+# change is the new picture's outermost drawn pixel, and the picture's file
+# says how far inside its 32 x 32 square that pixel lies. The mouse faces the
+# way it moved.
 case "$direction" in
-  "1 0") ((fx1 <= px && fx1 >= px - 12)) ;;
-  "-1 0") ((fx0 >= px && fx0 <= px + 12)) ;;
-  "0 1") ((fy1 <= py && fy1 >= py - 12)) ;;
-  "0 -1") ((fy0 >= py && fy0 <= py + 12)) ;;
-esac || fail "the mouse stopped away from the pointer"
+  "1 0") facing=right ;;
+  "-1 0") facing=left ;;
+  "0 1") facing=down ;;
+  "0 -1") facing=up ;;
+esac
+read -r ox0 oy0 ox1 oy1 <<<"$("${shots_py[@]}" opaque "$here/../../assets/pictures/mouse_$facing.xpm")"
+case "$direction" in
+  "1 0") short=$((px - (fx1 - ox1 + 32))) ;;
+  "-1 0") short=$(((fx0 - ox0) - px)) ;;
+  "0 1") short=$((py - (fy1 - oy1 + 32))) ;;
+  "0 -1") short=$(((fy0 - oy0) - py)) ;;
+esac
+echo "the leading edge stopped $short pixels short of the pointer"
+# One sub-step per 4 pixels: it comes to rest 0 to 3 pixels short and never
+# passes the pointer, the same on every side. A client position miscounted by
+# a border's thickness shows here.
+((short >= 0 && short <= 3)) || fail "the mouse stopped $short pixels short of the pointer, not 0 to 3"
 echo "the mouse followed the pointer and stopped beside it"
 
 # ---- 3. Idle cost: window in front, nothing moving ----

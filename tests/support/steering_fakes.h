@@ -43,8 +43,7 @@ class FakeWindowServices final : public WindowServices {
     ++cursorReads;
     return cursor;
   }
-  ScreenRect GetWindowRect() override { return window; }
-  ScreenRect GetClientRect() override { return client; }
+  CursorPoint ClientOrigin() override { return clientOrigin; }
   Single TwipsPerPixelX() override { return 15; }
   Single TwipsPerPixelY() override { return 15; }
 
@@ -53,8 +52,7 @@ class FakeWindowServices final : public WindowServices {
   CursorPoint cursor;
   int cursorReads = 0;
   // A frameless window at the screen's origin unless a test says otherwise.
-  ScreenRect window{0, 0, 800, 600};
-  ScreenRect client{0, 0, 800, 600};
+  CursorPoint clientOrigin{0, 0};
 };
 
 class FakeJoystick final : public Joystick {
