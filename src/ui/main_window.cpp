@@ -159,7 +159,10 @@ void frmMain::BuildStatusBar() {
 
 Single frmMain::StatusBarHeight() const { return static_cast<Single>(StatusBar1->height() * TwipsPerPixel); }
 
-QString frmMain::SizeCaption(int index) const { return mnuSize.at(index)->text(); }
+// The captions are the only store of the sizes. Some desktop themes give menu
+// items access keys by putting "&" into their texts; the size is read without
+// them. No caption of ours holds an "&" of its own.
+QString frmMain::SizeCaption(int index) const { return mnuSize.at(index)->text().remove('&'); }
 
 QString frmMain::PanelText(int panel) const { return panels_.at(panel)->Text(); }
 
@@ -173,12 +176,16 @@ void frmMain::Form_Load() {
   mnuSize_Click(0);
 }
 
-void frmMain::AdoptToEnvironment() {
+void frmMain::MeasureWindowFrame() {
   const ScreenRect outer = windowServices_->GetWindowRect();
   const ScreenRect client = windowServices_->GetClientRect();
   MeasureFrame(state_, outer.Right - outer.Left, outer.Bottom - outer.Top, client.Right, client.Bottom,
                windowServices_->TwipsPerPixelX(), windowServices_->TwipsPerPixelY());
   fittedFrame_ = windowServices_->FrameMargins();
+}
+
+void frmMain::AdoptToEnvironment() {
+  MeasureWindowFrame();
 
   const ScreenRect area = windowServices_->WorkArea();
   const ClientLimits limits =
@@ -220,7 +227,7 @@ void frmMain::mnuSize_Click(int Index) {
     SyncSizeChecks();
     board_.SetPanelText(1, SizeCaption(Index).toStdString());
     ParseSize(SizeCaption(Index).toStdString(), state_.MazeWidth, state_.MazeHeight);
-    FitToMaze();
+    FitToMaze(true);
   } else {
     SyncSizeChecks();
   }
@@ -229,11 +236,14 @@ void frmMain::mnuSize_Click(int Index) {
   host_->SetBusy(false);
 }
 
-void frmMain::FitToMaze() {
+void frmMain::FitToMaze(bool place) {
   const WindowPlacement placement = FitWindow(state_, board_.CellW(), board_.CellH(), StatusBarHeight());
-  const int left = TwipsToPixels(placement.Left);
-  const int top = TwipsToPixels(placement.Top);
-  windowServices_->MoveOuter(QRect(left, top, TwipsToPixels(placement.Width), TwipsToPixels(placement.Height)));
+  const QSize size(TwipsToPixels(placement.Width), TwipsToPixels(placement.Height));
+  if (place) {
+    windowServices_->MoveOuter(QRect(QPoint(TwipsToPixels(placement.Left), TwipsToPixels(placement.Top)), size));
+  } else {
+    windowServices_->ResizeOuter(size);
+  }
   const Single shortfall = Shortfall(state_, board_.CellH(), windowServices_->GetClientRect().Bottom,
                                      windowServices_->TwipsPerPixelY(), StatusBarHeight());
   if (shortfall > 0) {
@@ -252,17 +262,30 @@ void frmMain::Form_Resize() {
 // so the first fitting measured no frame. Once the real frame is known, the
 // frame is measured again and the window refitted around the same maze; the
 // game in progress is kept.
+//
+// Later frame changes (decorations toggled, the window manager restarted, a
+// new theme) only keep the client area around the maze: the window stays where
+// the player has it, and the size list, the steering panels and the checked
+// size are left alone until the player next chooses a size or presses OK in
+// Settings.
 void frmMain::RefitIfFrameChanged() {
   if (refitting_ || !isVisible() || isMinimized() || state_.FormWidth <= 0) return;
-  if (windowServices_->FrameMargins() == fittedFrame_) return;
+  const QMargins frame = windowServices_->FrameMargins();
+  if (frame == fittedFrame_) return;
   refitting_ = true;
-  const QString current = QString::fromStdString(mazewend::SizeCaption(state_.MazeWidth, state_.MazeHeight));
-  AdoptToEnvironment();
-  for (int i = 0; i < SizeItemCount(); ++i) {
-    if (SizeCaption(i) == current) checkedSize_ = i;
+  if (!frameRefitted_) {
+    frameRefitted_ = true;
+    const QString current = QString::fromStdString(mazewend::SizeCaption(state_.MazeWidth, state_.MazeHeight));
+    AdoptToEnvironment();
+    for (int i = 0; i < SizeItemCount(); ++i) {
+      if (SizeCaption(i) == current) checkedSize_ = i;
+    }
+    SyncSizeChecks();
+    FitToMaze(true);
+  } else {
+    MeasureWindowFrame();
+    FitToMaze(false);
   }
-  SyncSizeChecks();
-  FitToMaze();
   refitting_ = false;
 }
 

@@ -96,7 +96,10 @@ class frmMain final : public QMainWindow, public SettingsHost, private BoardObse
   void BuildStatusBar();
   void AddSizeItem(const QString& caption);
   void SyncSizeChecks();
-  void FitToMaze();
+  void MeasureWindowFrame();
+  // Sizes the window around the maze; `place` also moves it about the work
+  // area's centre.
+  void FitToMaze(bool place);
   void RefitIfFrameChanged();
   void PrintLayout();
 
@@ -127,6 +130,7 @@ class frmMain final : public QMainWindow, public SettingsHost, private BoardObse
 
   QMargins fittedFrame_;  // the frame FrameWidth and FrameHeight were measured with
   bool refitting_ = false;
+  bool frameRefitted_ = false;  // the refit for the window manager's first frame has run
   bool printState_ = false;  // the end-to-end test reads panels and layout from stdout
 };
 

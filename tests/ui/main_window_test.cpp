@@ -1,5 +1,9 @@
+#include <functional>
+
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QtTest>
@@ -189,6 +193,134 @@ class MainWindowTest : public QObject {
 
     board.SetMousePosition(fakeX * 480.0f, fakeY * 480.0f);
     QCOMPARE(cellImage(fakeX, fakeY), stone);
+
+    // Part way into the cell from each of its four sides, by one sub-step,
+    // half a cell and nine sub-steps, the mouse is still under the stone.
+    const struct {
+      int dx;
+      int dy;
+    } sides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const auto& side : sides) {
+      for (const float inside : {48.0f, 240.0f, 432.0f}) {
+        const float outside = 480.0f - inside;
+        board.SetMousePosition(fakeX * 480.0f + side.dx * outside, fakeY * 480.0f + side.dy * outside);
+        QVERIFY2(cellImage(fakeX, fakeY) == stone,
+                 qPrintable(QString("from side %1,%2, %3 twips in").arg(side.dx).arg(side.dy).arg(inside)));
+      }
+    }
+  }
+
+  // Each steering mode shows its own panel with its own text, and only that.
+  void modePanelsFollowTheSteeringSetting_data() {
+    QTest::addColumn<QString>("navigation");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("keyboard") << "0" << 3;
+    QTest::newRow("joystick") << "1" << 4;
+    QTest::newRow("mouse") << "2" << 5;
+  }
+  void modePanelsFollowTheSteeringSetting() {
+    QFETCH(QString, navigation);
+    QFETCH(int, shown);
+    fixture_->settings.values["Navigation"] = navigation.toStdString();
+    frmMain window(Services());
+    for (int panel = 3; panel <= 5; ++panel) QCOMPARE(window.PanelShown(panel), panel == shown);
+    QCOMPARE(window.PanelText(3), QString("Keyboard"));
+    QCOMPARE(window.PanelText(4), QString("Joystick + keyboard"));
+    QCOMPARE(window.PanelText(5), QString("Mouse + keyboard"));
+  }
+
+  // OK in Settings on the real window, with nothing changed: the rebuilt list
+  // has no size checked, so the size being played is fitted and centred again
+  // and a new maze of that size starts.
+  void settingsOkRefitsTheSizeBeingPlayed() {
+    frmMain window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.mnuSize_Click(2);
+    const QRect fitted = window.frameGeometry();
+    window.move(5, 7);
+    const auto grid = window.State().Grid;
+    const Integer startX = window.State().StartX;
+    const Integer startY = window.State().StartY;
+
+    bool pressed = false;
+    std::function<void()> pressOk = [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog == nullptr) {
+        QTimer::singleShot(10, pressOk);
+        return;
+      }
+      QTest::mouseClick(dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+      pressed = true;
+    };
+    QTimer::singleShot(0, pressOk);
+    window.mnuSettings_Click();
+
+    QVERIFY(pressed);
+    QVERIFY(window.SizeItemChecked(2));
+    QCOMPARE(window.State().MazeWidth, Integer{14});
+    QCOMPARE(window.frameGeometry(), fitted);
+    QVERIFY(grid != window.State().Grid || startX != window.State().StartX || startY != window.State().StartY);
+  }
+
+  // A desktop theme may give menu items access keys by putting "&" into their
+  // texts. The sizes are still read right, and the list keeps its length.
+  void sizeCaptionsWithAccessKeys() {
+    frmMain window(Services());
+    const int sizes = window.SizeItemCount();
+    QVERIFY(sizes >= 3);
+    const QList<QAction*> items = window.menuBar()->actions().at(1)->menu()->actions();
+    items[0]->setText(" &8 x  5");
+    items[1]->setText("1&0 x  6");
+    items[2]->setText("14 &x  8");
+
+    const struct {
+      int index;
+      Integer width;
+      Integer height;
+      const char* panel;
+    } choices[] = {{1, 10, 6, "10 x  6"}, {2, 14, 8, "14 x  8"}, {0, 8, 5, " 8 x  5"}};
+    for (const auto& choice : choices) {
+      window.mnuSize_Click(choice.index);
+      QCOMPARE(window.State().MazeWidth, choice.width);
+      QCOMPARE(window.State().MazeHeight, choice.height);
+      QCOMPARE(window.PanelText(1), QString(choice.panel));
+    }
+    window.AdoptToEnvironment();
+    QCOMPARE(window.SizeItemCount(), sizes);
+  }
+
+  // After the first frame, a change of frame (decorations turned off here)
+  // keeps the client area around the maze and nothing else: the window stays
+  // where the player put it, the mode panel stays, and so does the checked
+  // size.
+  void laterFrameChangeOnlyKeepsTheClientArea() {
+    frmMain window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(!window.Window().FrameMargins().isNull(), "the test needs a framed window");
+    window.mnuSize_Click(1);
+    window.move(40, 50);
+    window.Form_KeyDown(KeyRight, 0);  // pauses pointer steering
+    QCOMPARE(window.State().Navigation, NavMousePaused);
+
+    // The offscreen platform decides its frame when the native window is made.
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    window.windowHandle()->destroy();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(window.Window().FrameMargins().isNull(), "the frame should be gone");
+    // A window manager reports the new frame with a configure event.
+    QMoveEvent configured(window.pos(), window.pos());
+    QApplication::sendEvent(&window, &configured);
+
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(40, 50));
+    QVERIFY(window.PanelShown(5));
+    QVERIFY(window.SizeItemChecked(1));
+    QCOMPARE(window.BoardView().size(), QSize(320, 192));
+    QCOMPARE(window.Window().GetClientRect().Bottom, 192 + window.statusBar()->height());
+    QCOMPARE(window.frameGeometry().size(),
+             QSize(qRound(window.State().FormWidth / 15), qRound(window.State().FormHeight / 15)));
   }
 
   void fileExitCloses() {
