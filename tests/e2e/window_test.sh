@@ -27,15 +27,39 @@ done
 
 # xwininfo: absolute client position and size.
 geometry() { xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }
-# Waits until the window has kept one geometry for a while.
+# Waits until the window has kept one geometry for a whole second.
 settle() {
-  local last="" now
-  for _ in $(seq 40); do
-    sleep 0.25
+  local last="" now same=0
+  for _ in $(seq 100); do
+    sleep 0.1
     now="$(geometry)"
-    [[ "$now" == "$last" ]] && return 0
+    if [[ "$now" == "$last" ]]; then
+      ((++same >= 10)) && return 0
+    else
+      same=0
+    fi
     last="$now"
   done
+  fail "the window never came to rest"
+}
+boards() { grep -c '^board ' "$work/app.out"; }
+# After a size change asked from outside (a drag, a request): waits until the
+# program has seen it (every resize prints a board line), then until the
+# window is back at WxH and has stayed there for a second. Two equal readings
+# alone could both fall before the spring-back, or before the change itself.
+settle_back() {
+  local before="$1" want="$2" same=0
+  eventually "(( \$(boards) > $before ))" || fail "the program never saw the size change"
+  for _ in $(seq 100); do
+    sleep 0.1
+    read -r _ _ w h <<<"$(geometry)"
+    if [[ "$w x $h" == "$want" ]]; then
+      ((++same >= 10)) && return 0
+    else
+      same=0
+    fi
+  done
+  return 1
 }
 last_board() { grep '^board ' "$work/app.out" | tail -1; }
 pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
@@ -99,17 +123,16 @@ bar2=$(( cy + ch - by - bh ))
 # Drag the bottom-right corner of the frame outwards: it springs back.
 read -r gx gy gw gh <<<"$(geometry)"
 fx=$(( gx - ext_left )); fy=$(( gy - ext_top )); fw=$(( gw + ext_left + ext_right )); fh=$(( gh + ext_top + ext_bottom ))
+seen="$(boards)"
 xdotool mousemove $((fx + fw - 2)) $((fy + fh - 2)) mousedown 1
 for step in 1 2 3 4 5 6; do xdotool mousemove $((fx + fw - 2 + step * 15)) $((fy + fh - 2 + step * 10)); sleep 0.05; done
 xdotool mouseup 1
-settle
-read -r _ _ dw dh <<<"$(geometry)"
-echo "after dragging: ${dw}x$dh"
-[[ "$dw x $dh" == "$cw x $ch" ]] || fail "the drag changed the size to ${dw}x$dh"
+settle_back "$seen" "$cw x $ch" || { read -r _ _ dw dh <<<"$(geometry)"; fail "the drag changed the size to ${dw}x$dh"; }
+echo "after dragging: back at ${cw}x$ch"
+seen="$(boards)"
 xdotool windowsize "$window" 600 500
-settle
-read -r _ _ dw dh <<<"$(geometry)"
-[[ "$dw x $dh" == "$cw x $ch" ]] || fail "a resize request changed the size to ${dw}x$dh"
+settle_back "$seen" "$cw x $ch" || { read -r _ _ dw dh <<<"$(geometry)"; fail "a resize request changed the size to ${dw}x$dh"; }
+echo "after a resize request: back at ${cw}x$ch"
 
 # File, Exit.
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
