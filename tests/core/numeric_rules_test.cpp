@@ -26,6 +26,14 @@ TEST_P(Rounding, TiesGoToEvenAndWildValuesSaturate) {
   EXPECT_EQ(CLng(c.value), c.clng) << c.value;
 }
 
+// The rounding that a target with extended-precision doubles (x87) uses,
+// checked here on every target; the x87 build of this test runs it as CInt.
+TEST_P(Rounding, OnTheBitsTheSameWay) {
+  const RoundCase& c = GetParam();
+  EXPECT_EQ(detail::RoundOnTheBits<Integer>(c.value), c.cint) << c.value;
+  EXPECT_EQ(detail::RoundOnTheBits<Long>(c.value), c.clng) << c.value;
+}
+
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
@@ -39,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{-32768.0, -32768, -32768}, RoundCase{-40000.0, -32768, -40000},
                       RoundCase{1e10, 32767, 2147483647}, RoundCase{-1e10, -32768, -2147483647 - 1},
                       RoundCase{2147483646.5, 32767, 2147483646}, RoundCase{Inf, 32767, 2147483647},
-                      RoundCase{-Inf, -32768, -2147483647 - 1}, RoundCase{NaN, 0, 0}));
+                      RoundCase{-Inf, -32768, -2147483647 - 1}, RoundCase{NaN, 0, 0},
+                      // Just past a tie, below one half, and beyond 2^52 where no fraction is left.
+                      RoundCase{0.5000000000000001, 1, 1}, RoundCase{-2.5000000000000004, -3, -3},
+                      RoundCase{-0.3, 0, 0}, RoundCase{-0.0, 0, 0}, RoundCase{5e-324, 0, 0},
+                      RoundCase{4503599627370497.0, 32767, 2147483647}));
 
 }  // namespace
 }  // namespace mazewend
