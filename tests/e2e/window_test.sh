@@ -10,7 +10,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/x_session.sh"
 eventually() { for _ in $(seq 50); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 
 start_x 1024x768
-start_openbox
+# Openbox as it comes, plus a key that turns the window's decorations off.
+sed 's|<keyboard>|<keyboard><keybind key="C-A-d"><action name="ToggleDecorations"/></keybind>|' \
+  /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+start_openbox --config-file "$work/rc.xml"
 private_home
 export MAZEWEND_PRINT_STATE=1
 "$program" >"$work/app.out" 2>"$work/app.err" &
@@ -133,6 +136,26 @@ seen="$(boards)"
 xdotool windowsize "$window" 600 500
 settle_back "$seen" "$cw x $ch" || { read -r _ _ dw dh <<<"$(geometry)"; fail "a resize request changed the size to ${dw}x$dh"; }
 echo "after a resize request: back at ${cw}x$ch"
+
+# The frame changes long after the first one: decorations turned off while
+# an arrow key has paused pointer steering, in a place the player chose. The
+# next size change from outside finds the new frame; the window keeps its
+# place and its mode panel, and holds the client area around the same maze.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key Up
+xdotool windowmove "$window" 100 80
+settle
+read -r px py _ _ <<<"$(geometry)"
+xdotool key ctrl+alt+d
+eventually "xprop -id $window _NET_FRAME_EXTENTS | grep -q '= 1, 1, 1, 1'" || fail "the decorations did not go"
+seen="$(boards)"
+xdotool windowsize "$window" 600 500
+settle_back "$seen" "$cw x $ch" || { read -r _ _ dw dh <<<"$(geometry)"; fail "after the frame change the size is ${dw}x$dh"; }
+read -r nx ny _ _ <<<"$(geometry)"
+read -r _ _ _ _ _ _ mode <<<"$(last_board)"
+echo "after the frame change: client at $nx,$ny (was $px,$py), mode panel $mode"
+[[ "$nx $ny" == "$px $py" ]] || fail "the window moved from $px,$py to $nx,$ny"
+[[ "$mode" == '"Mouse + keyboard"' ]] || fail "the mode panel is $mode"
 
 # File, Exit.
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"

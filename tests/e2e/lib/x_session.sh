@@ -4,7 +4,7 @@
 #   fail MESSAGE         stop the test
 #   wait_for COMMAND...  poll a command for up to ten seconds
 #   start_x WxH          a private Xvfb on a display number it picks itself
-#   start_openbox        the window manager, once it has taken over the screen
+#   start_openbox [OPT]  the window manager, once it has taken over the screen
 #   private_home         HOME, config and runtime folders inside the work folder,
 #                        so the player's own settings are never touched
 # KEEP_SHOTS=1 keeps the work folder (and its screenshots) for a look.
@@ -40,8 +40,8 @@ start_x() {
   wait_for xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
 }
 
-start_openbox() {
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+start_openbox() {  # [openbox options...]
+  openbox --sm-disable "$@" >"$work/openbox.log" 2>&1 &
   pids+=($!)
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
   wait_for wm_running || fail "openbox did not start"
