@@ -270,8 +270,7 @@ void frmMain::Form_Resize() {
 // Settings.
 void frmMain::RefitIfFrameChanged() {
   if (refitting_ || !isVisible() || isMinimized() || state_.FormWidth <= 0) return;
-  const QMargins frame = windowServices_->FrameMargins();
-  if (frame == fittedFrame_) return;
+  if (windowServices_->FrameMargins() == fittedFrame_) return;
   refitting_ = true;
   if (!frameRefitted_) {
     frameRefitted_ = true;
