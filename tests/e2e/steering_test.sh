@@ -146,10 +146,11 @@ find_mouse_and_way() {
     esac
   }
   direction="" distance=""
-  # Up and down first: a frame whose bottom edge is thicker than its sides
-  # (openbox's) is where a miscounted client position shows.
-  for d in 30 24 18; do
-    for candidate in "0 1" "0 -1" "1 0" "-1 0"; do
+  # Up and down first, even over a shorter way: a frame whose bottom edge is
+  # thicker than its sides (openbox's) is where a miscounted client position
+  # shows.
+  for candidate in "0 1" "0 -1" "1 0" "-1 0"; do
+    for d in 30 24 18; do
       if open_ahead $candidate "$d"; then direction="$candidate" distance=$d; break 2; fi
     done
   done
