@@ -8,12 +8,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "steer a mouse through a random maze to th
 set(CPACK_PACKAGE_DESCRIPTION
   "Mazewend shows a maze of stone tiles with a small mouse at its start and a\n"
   "piece of cheese at the end of the longest passage. Steer the mouse with the\n"
-  "arrow keys, the mouse pointer or a joystick; every maze is new, and a new one\n"
+  "arrow keys, the mouse pointer or a joystick. Every maze is new, and a new one\n"
   "is laid out as soon as the last piece is eaten. Mazes range from 8 x 5 to the\n"
   "largest that fits the screen, with optional extra cheese and fake stones.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
-set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
