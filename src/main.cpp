@@ -6,6 +6,7 @@
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
+#include "ui/quit_on_signal.h"
 #include "ui/sdl_joystick.h"
 #include "ui/sdl_sound_player.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
   // handlers, or the program would not quit when asked.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   QApplication app(argc, argv);
+  mazewend::QuitOnSignal quitOnSignal;
 
   mazewend::QtSettingsStore settings;
   auto random = mazewend::StandardRandomSource::FromClock();
