@@ -24,6 +24,10 @@ class WindowServices {
   virtual bool IsMainWindowForeground() = 0;
   virtual bool IsMainWindowMinimized() = 0;
   virtual CursorPoint GetCursorPos() = 0;
+  // False while GetCursorPos cannot know where the pointer is: on Wayland the
+  // game sees the pointer only over its own window, and elsewhere gets the
+  // last place seen (or the origin before the first). Pointer steering waits.
+  virtual bool IsPointerInSight() { return true; }
   // The main window's outer rectangle (frame, title and menu bar included).
   virtual ScreenRect GetWindowRect() = 0;
   // Its client rectangle: left and top 0, right and bottom the client size.

@@ -18,6 +18,13 @@ CursorPoint QtWindowServices::GetCursorPos() {
   return CursorPoint{pos.x(), pos.y()};
 }
 
+// X11 tells where the pointer is anywhere on the screen. Wayland tells a
+// program only while the pointer is over one of its windows.
+bool QtWindowServices::IsPointerInSight() {
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return true;
+  return window_.underMouse();
+}
+
 ScreenRect QtWindowServices::GetWindowRect() {
   const QRect outer = window_.frameGeometry();
   // Right and bottom lie just outside, as in a Windows RECT.

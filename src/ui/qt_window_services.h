@@ -19,6 +19,7 @@ class QtWindowServices final : public WindowServices {
   bool IsMainWindowForeground() override;
   bool IsMainWindowMinimized() override;
   CursorPoint GetCursorPos() override;
+  bool IsPointerInSight() override;
   ScreenRect GetWindowRect() override;
   ScreenRect GetClientRect() override;
   Single TwipsPerPixelX() override { return TwipsPerPixel; }

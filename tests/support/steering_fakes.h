@@ -43,6 +43,7 @@ class FakeWindowServices final : public WindowServices {
     ++cursorReads;
     return cursor;
   }
+  bool IsPointerInSight() override { return pointerInSight; }
   ScreenRect GetWindowRect() override { return window; }
   ScreenRect GetClientRect() override { return client; }
   Single TwipsPerPixelX() override { return 15; }
@@ -50,6 +51,7 @@ class FakeWindowServices final : public WindowServices {
 
   bool foreground = true;
   bool minimized = false;
+  bool pointerInSight = true;
   CursorPoint cursor;
   int cursorReads = 0;
   // A frameless window at the screen's origin unless a test says otherwise.
