@@ -18,12 +18,13 @@ CursorPoint QtWindowServices::GetCursorPos() {
   return CursorPoint{pos.x(), pos.y()};
 }
 
+bool QtWindowServices::OnWayland() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // X11 tells where the pointer is anywhere on the screen. Wayland tells a
 // program only while the pointer is over one of its windows.
-bool QtWindowServices::IsPointerInSight() {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return true;
-  return window_.underMouse();
-}
+bool QtWindowServices::IsPointerInSight() { return !OnWayland() || window_.underMouse(); }
 
 ScreenRect QtWindowServices::GetWindowRect() {
   const QRect outer = window_.frameGeometry();
@@ -59,8 +60,12 @@ QMargins QtWindowServices::FrameMargins() const {
 }
 
 void QtWindowServices::MoveOuter(const QRect& outer) {
-  // A top-level widget's pos() is that of its frame.
-  window_.move(outer.topLeft());
+  // A top-level widget's pos() is that of its frame. On Wayland the
+  // compositor places windows: Qt would keep the asked-for place as the
+  // window's position without the window ever going there, and the pointer,
+  // which Qt reports relative to where the window really is, would then be
+  // taken for somewhere else.
+  if (!OnWayland()) window_.move(outer.topLeft());
   ResizeOuter(outer.size());
 }
 
