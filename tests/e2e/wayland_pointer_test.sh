@@ -48,6 +48,10 @@ read -r cx cy <<<"$(client_area)"
 read -r _ _ by _ _ _ <<<"$(grep '^board ' "$work/app.out" | tail -1)"
 bx=$cx by=$(( cy + by ))
 echo "board at $bx,$by on the screen"
+# Somewhere off the window for the pointer to go: the top-left corner, unless
+# weston put the window there.
+away="1 1"
+(( bx < 40 && by < 80 )) && away="998 698"
 
 board_shot() {
   rm -f "$work"/wayland-screenshot-*.png
@@ -101,7 +105,7 @@ for round in 1 2 3; do
   sleep 1.5
   xdotool mousemove $(( bx + 240 )) $(( by + 144 ))
   sleep 0.05
-  xdotool mousemove 1 1
+  xdotool mousemove $away
   sleep 0.1
   board_shot left1.png
   sleep 1.5
