@@ -21,7 +21,7 @@ deb="$(bash "$here/../../scripts/make-deb.sh" "$build/deb" "$work/packages" | ta
 echo "package: $(basename "$deb")"
 
 # Errors fail the test; warnings are shown for the log.
-lintian --no-tag-display-limit "$deb" >"$work/lintian.txt" 2>&1 || true
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
 cat "$work/lintian.txt"
 if grep -q '^E: ' "$work/lintian.txt"; then fail "lintian reports errors"; fi
 
