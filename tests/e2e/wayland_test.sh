@@ -35,13 +35,14 @@ window_geometry() {
   scene | sed -n 's/.*position: (\([0-9]*\), \([0-9]*\)) -> (\([0-9]*\), \([0-9]*\)).*/\1 \2 \3 \4/p;
                  s/.*opaque: (\([0-9]*\), \([0-9]*\)) -> (\([0-9]*\), \([0-9]*\)).*/\1 \2 \3 \4/p' | tr '\n' ' '
 }
-mapped() { [[ -n "$(window_geometry)" ]]; }
+# Both rectangles, once the first frame has been shown.
+mapped() { [[ "$(window_geometry | wc -w)" == 8 ]]; }
 wait_for mapped || fail "no Mazewend window in weston's scene: $(head -5 "$work/app.err")"
 last="" now=""
 for _ in $(seq 40); do
   sleep 0.25
   now="$(window_geometry)"
-  [[ -n "$now" && "$now" == "$last" ]] && break
+  [[ "$(wc -w <<<"$now")" == 8 && "$now" == "$last" ]] && break
   last="$now"
 done
 read -r fx0 fy0 fx1 fy1 cx0 cy0 cx1 cy1 <<<"$now"
