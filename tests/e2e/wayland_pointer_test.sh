@@ -73,7 +73,8 @@ fi
 
 # 2. Over the board the mouse chases the pointer, and never runs away from it:
 # towards one corner or the other it finds an open way. The mouse's place is
-# the mean of the pixels in its own greys.
+# the mean of the pixels in its own greys; turning shifts that mean by up to
+# 5 px and the pointer drawn over the mouse a little more, a move far more.
 mouse_at() {
   convert "$work/$1" -fuzz 1% -fill magenta -opaque '#A0A0A0' -opaque '#E0E0E0' -opaque '#606060' -opaque '#404040' \
     -fill black +opaque magenta txt:- | awk -F'[,:]' '/magenta|#FF00FF/ {x += $1; y += $2; n++} END {if (n) printf "%d %d\n", x / n, y / n}'
@@ -83,14 +84,22 @@ read -r x0 y0 <<<"$(mouse_at chase0.png)"
 moved=0
 for corner in "240 144 1" "16 16 -1" "240 144 1"; do
   read -r px py sign <<<"$corner"
+  before="$(games)"
   xdotool mousemove $(( bx + px )) $(( by + py ))
   sleep 1.5
   board_shot chase.png
   read -r x1 y1 <<<"$(mouse_at chase.png)"
   [[ -n "$x1" ]] || fail "no mouse on the board"
   echo "pointer at $px,$py: mouse from $x0,$y0 to $x1,$y1"
-  (( (x1 - x0) * sign >= -2 && (y1 - y0) * sign >= -2 )) || fail "the mouse ran away from the pointer"
-  (( (x1 - x0) ** 2 + (y1 - y0) ** 2 > 16 )) && moved=1
+  if [[ "$(games)" == "$before" ]]; then
+    (( (x1 - x0) * sign >= -10 && (y1 - y0) * sign >= -10 )) || fail "the mouse ran away from the pointer"
+    (( (x1 - x0) ** 2 + (y1 - y0) ** 2 > 144 )) && moved=1
+  else
+    moved=1  # it reached a piece of cheese; the next board starts elsewhere
+    sleep 1.5
+    board_shot chase.png
+    read -r x1 y1 <<<"$(mouse_at chase.png)"
+  fi
   x0=$x1 y0=$y1
 done
 (( moved )) || fail "the mouse never followed the pointer"
