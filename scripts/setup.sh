@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core python3
+  weston qt6-wayland appstream desktop-file-utils lintian dpkg-dev file man-db groff-base
 )
 
 missing=()

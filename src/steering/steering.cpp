@@ -92,9 +92,11 @@ void Steering::Timer1Timer() {
       SteerByJoystick();
       break;
     case NavMouse:
+      if (!window_.IsPointerInSight()) break;
       state_.LastCursor = SteerByMouse();
       break;
     case NavMousePaused: {
+      if (!window_.IsPointerInSight()) break;
       const CursorPoint cursor = window_.GetCursorPos();
       if (cursor.x != state_.LastCursor.x || cursor.y != state_.LastCursor.y) state_.Navigation = NavMouse;
       break;

@@ -30,6 +30,10 @@ class WindowServices {
   // than the sides, so it cannot be worked out from the outer and client
   // sizes alone.
   virtual CursorPoint ClientOrigin() = 0;
+  // False while GetCursorPos cannot know where the pointer is: on Wayland the
+  // game sees the pointer only over its own window, and elsewhere gets the
+  // last place seen (or the origin before the first). Pointer steering waits.
+  virtual bool IsPointerInSight() { return true; }
   virtual Single TwipsPerPixelX() = 0;
   virtual Single TwipsPerPixelY() = 0;
 };

@@ -27,6 +27,14 @@ CursorPoint QtWindowServices::ClientOrigin() {
   return CursorPoint{origin.x(), origin.y()};
 }
 
+bool QtWindowServices::OnWayland() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// X11 tells where the pointer is anywhere on the screen. Wayland tells a
+// program only while the pointer is over one of its windows.
+bool QtWindowServices::IsPointerInSight() { return !OnWayland() || window_.underMouse(); }
+
 ScreenRect QtWindowServices::GetWindowRect() {
   const QRect outer = window_.frameGeometry();
   // Right and bottom lie just outside, as in a Windows RECT.
@@ -61,8 +69,12 @@ QMargins QtWindowServices::FrameMargins() const {
 }
 
 void QtWindowServices::MoveOuter(const QRect& outer) {
-  // A top-level widget's pos() is that of its frame.
-  window_.move(outer.topLeft());
+  // A top-level widget's pos() is that of its frame. On Wayland the
+  // compositor places windows: Qt would keep the asked-for place as the
+  // window's position without the window ever going there, and the pointer,
+  // which Qt reports relative to where the window really is, would then be
+  // taken for somewhere else.
+  if (!OnWayland()) window_.move(outer.topLeft());
   ResizeOuter(outer.size());
 }
 

@@ -24,18 +24,21 @@ class QtWindowServices final : public WindowServices {
   ScreenRect GetWindowRect();
   // The client rectangle: left and top 0, right and bottom the client size.
   ScreenRect GetClientRect();
+  bool IsPointerInSight() override;
   Single TwipsPerPixelX() override { return TwipsPerPixel; }
   Single TwipsPerPixelY() override { return TwipsPerPixel; }
 
   // The work area of the window's screen, in pixels.
   ScreenRect WorkArea() const;
-  // Places the outer rectangle (pixels): its top-left, then its size.
+  // Places the outer rectangle (pixels): its top-left, then its size. Only
+  // the size on Wayland, where the compositor alone places windows.
   void MoveOuter(const QRect& outer);
   void ResizeOuter(const QSize& outer);
   // The frame the window manager adds around Qt's geometry, as known now.
   QMargins FrameMargins() const;
 
  private:
+  static bool OnWayland();
   int MenuBarHeight() const;
 
   QMainWindow& window_;

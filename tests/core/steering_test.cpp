@@ -179,6 +179,7 @@ struct IdleCase {
   Integer mode;
   bool foreground;
   bool minimized;
+  bool pointerInSight = true;
 };
 
 void PrintTo(const IdleCase& c, std::ostream* out) { *out << c.name; }
@@ -192,6 +193,7 @@ TEST_P(IdleTick, ReadsNothingAndMovesNothing) {
   rig.laid.state.LastCursor = {1, 1};
   rig.window.foreground = c.foreground;
   rig.window.minimized = c.minimized;
+  rig.window.pointerInSight = c.pointerInSight;
   rig.window.cursor = {0, 0};              // far up-left of the mouse
   rig.joystick.position = {0, 0, 0, 0};  // stick in the corner
 
@@ -210,8 +212,21 @@ INSTANTIATE_TEST_SUITE_P(
                       IdleCase{"joystick_behind_another_window", NavJoystick, false, false},
                       IdleCase{"joystick_minimized", NavJoystick, true, true},
                       IdleCase{"paused_behind_another_window", NavMousePaused, false, false},
-                      IdleCase{"keyboard_in_front", NavKeyboard, true, false}),
+                      IdleCase{"keyboard_in_front", NavKeyboard, true, false},
+                      // Wayland with the pointer off the window: its last place is stale.
+                      IdleCase{"pointer_out_of_sight", NavMouse, true, false, false},
+                      IdleCase{"paused_pointer_out_of_sight", NavMousePaused, true, false, false}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The stick does not care where the pointer is.
+TEST(IdleTick, JoystickSteersWithThePointerOutOfSight) {
+  Rig rig;
+  rig.laid.state.Navigation = NavJoystick;
+  rig.window.pointerInSight = false;
+  rig.joystick.position = {0, 32767, 0, 0};  // full left
+  rig.steering.Timer1Timer();
+  EXPECT_LT(rig.laid.Left(), Middle);
+}
 
 // ---- Pointer tick ----
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary prefix puts the program, its sound, the
-# desktop entry and the icons in their places; the installed program, started
-# from an unrelated folder, finds its sound in the installed data folder and
-# shows its pictures.
+# desktop entry, the metainfo, the manual page and the icons in their places;
+# the installed program, started from an unrelated folder, finds its sound in
+# the installed data folder and shows its pictures.
 # Usage: install_test.sh path/to/build/mazewend
 set -euo pipefail
 
@@ -13,15 +13,16 @@ prefix="$work/prefix"
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
 
-for file in bin/mazewend share/mazewend/Njam.wav share/applications/mazewend.desktop \
+for file in bin/mazewend share/mazewend/Njam.wav share/applications/org.example.mazewend.desktop \
+    share/metainfo/org.example.mazewend.metainfo.xml share/man/man6/mazewend.6.gz \
     share/icons/hicolor/32x32/apps/mazewend.png share/icons/hicolor/64x64/apps/mazewend.png \
     share/icons/hicolor/128x128/apps/mazewend.png share/icons/hicolor/256x256/apps/mazewend.png; do
   [[ -f "$prefix/$file" ]] || fail "not installed: $file"
 done
 [[ -x "$prefix/bin/mazewend" ]] || fail "the installed program is not executable"
 cmp -s "$prefix/share/mazewend/Njam.wav" "$(dirname "$0")/../../assets/Njam.wav" || fail "the installed sound differs"
-grep -qx 'Exec=mazewend' "$prefix/share/applications/mazewend.desktop" || fail "desktop entry has no Exec=mazewend"
-grep -qx 'Icon=mazewend' "$prefix/share/applications/mazewend.desktop" || fail "desktop entry has no Icon=mazewend"
+grep -qx 'Exec=mazewend' "$prefix/share/applications/org.example.mazewend.desktop" || fail "desktop entry has no Exec=mazewend"
+grep -qx 'Icon=mazewend' "$prefix/share/applications/org.example.mazewend.desktop" || fail "desktop entry has no Icon=mazewend"
 [[ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/64x64/apps/mazewend.png")" == 64x64 ]] ||
   fail "the 64 px icon has the wrong size"
 

@@ -44,11 +44,13 @@ class FakeWindowServices final : public WindowServices {
     return cursor;
   }
   CursorPoint ClientOrigin() override { return clientOrigin; }
+  bool IsPointerInSight() override { return pointerInSight; }
   Single TwipsPerPixelX() override { return 15; }
   Single TwipsPerPixelY() override { return 15; }
 
   bool foreground = true;
   bool minimized = false;
+  bool pointerInSight = true;
   CursorPoint cursor;
   int cursorReads = 0;
   // A frameless window at the screen's origin unless a test says otherwise.

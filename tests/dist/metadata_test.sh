@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The software-centre metainfo and the desktop entry pass the validators that
+# distributions run (with no network), and agree with each other and with the
+# program: one id, the launchable named after the entry, the current release.
+# Usage: metadata_test.sh METAINFO DESKTOP_ENTRY VERSION
+set -euo pipefail
+metainfo="$1" desktop="$2" version="$3"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+appstreamcli validate --no-net --pedantic --no-color "$metainfo" || fail "appstreamcli rejects $metainfo"
+# desktop-file-validate exits 0 on mere warnings; any message is a fault here.
+report="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate: $report"
+[[ -z "$report" ]] || fail "desktop-file-validate: $report"
+
+id="$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")"
+[[ "$(basename "$metainfo")" == "$id.metainfo.xml" ]] || fail "metainfo file name does not match the id $id"
+[[ "$(basename "$desktop")" == "$id.desktop" ]] || fail "desktop entry not named after the id $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "launchable is not $id.desktop"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version in the metainfo"
+grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
+grep -q '<screenshot type="default">' "$metainfo" || fail "no default screenshot"
+if grep -q '@[A-Z_]*@' "$metainfo"; then fail "unfilled placeholder in the metainfo"; fi
+for key in 'Exec=mazewend' 'Icon=mazewend' 'Categories=Game;ArcadeGame;'; do
+  grep -qx "$key" "$desktop" || fail "desktop entry lacks $key"
+done
+grep -q '^Keywords=.*maze;' "$desktop" || fail "desktop entry has no keywords"
+echo "metadata test passed: $id $version"
