@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "core/random_source.h"
-#include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
 #include "ui/quit_on_signal.h"
@@ -11,9 +10,8 @@
 #include "ui/sdl_sound_player.h"
 
 int main(int argc, char* argv[]) {
-  if (const auto status = mazewend::HandleCommandLine(argc, argv)) return *status;
-  // Before SDL starts: SDL must leave SIGINT and SIGTERM to the default
-  // handlers, or the program would not quit when asked.
+  // Before SDL starts: SDL must leave SIGINT and SIGTERM alone, or the
+  // program would not quit when asked; QuitOnSignal turns them into a quit.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   QApplication app(argc, argv);
   mazewend::QuitOnSignal quitOnSignal;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The manual page renders without a single warning from groff or man, and
-# covers what a player looks up there: both options, the exit status, every
+# covers what a player looks up there: the options, the exit status, every
 # settings key, the sound's lookup and the environment.
 # Usage: manpage_test.sh path/to/mazewend.6[.gz]
 set -euo pipefail
@@ -19,7 +19,7 @@ too_wide="$(awk 'length > 80' "$work/page.txt")"
 for heading in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT 'EXIT STATUS'; do
   grep -qx "$heading" "$work/page.txt" || fail "no section $heading"
 done
-for text in --help --version 'Mazewend 3.2' MultiCheese FakeStones Navigation StatusBar Njam.wav \
+for text in -platform 'Help, About' MultiCheese FakeStones Navigation StatusBar Njam.wav \
     XDG_CONFIG_HOME WAYLAND_DISPLAY QT_QPA_PLATFORM Mazewend.conf; do
   grep -qF -- "$text" "$work/page.txt" || fail "the page never mentions $text"
 done
