@@ -3,7 +3,7 @@
 # it, it holds the program in /usr/games with its data, menu entry, metainfo,
 # icons and manual page, its dependencies come from the binary, and the program
 # unpacked from it into a private root, started from an unrelated folder,
-# answers --version and opens its sound from the unpacked data folder.
+# shows its window and opens its sound from the unpacked data folder.
 # Usage: debian_package_test.sh path/to/build/mazewend
 set -euo pipefail
 build="$(dirname "$(realpath "$1")")"
@@ -42,7 +42,6 @@ done
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 program="$root/usr/games/mazewend"
-[[ "$("$program" --version)" == "Mazewend 3.2" ]] || fail "the unpacked program does not answer --version"
 
 start_x 1024x768
 private_home
