@@ -27,6 +27,7 @@ namespace mazewend {
 class BoardWidget;
 class QtGameHost;
 class QtWindowServices;
+class SteeringTimerSwitch;
 class StatusPanel;
 
 // The services the main window uses. Null members get the window's own
@@ -75,6 +76,7 @@ class frmMain final : public QMainWindow, public SettingsHost, private BoardObse
   bool PanelShown(int panel) const;
   BoardWidget& BoardView() { return *boardView_; }
   QTimer& SteeringTimer() { return *Timer1; }
+  SteeringTimerSwitch& TimerSwitch() { return *timerSwitch_; }
   QtWindowServices& Window() { return *windowServices_; }
   // Status bar height in twips, shown or not.
   Single StatusBarHeight() const;
@@ -124,6 +126,7 @@ class frmMain final : public QMainWindow, public SettingsHost, private BoardObse
   GameHost* host_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<Steering> steering_;
+  SteeringTimerSwitch* timerSwitch_ = nullptr;
 
   QMargins fittedFrame_;  // the frame FrameWidth and FrameHeight were measured with
   bool refitting_ = false;
