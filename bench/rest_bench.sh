@@ -8,7 +8,8 @@
 #    paused pointer steering (with CPU against the bare window running an
 #    empty 100 ms timer);
 #  - the sound server's extra wakeups per second while the game rests;
-#  - resident memory at 8 x 5 and at the largest size, and the window's pixels.
+#  - resident memory at 8 x 5 and at the largest size, and the window's pixels;
+#  - the chew's start against the sound server (bench/ui_bench, if built).
 # Not a test: it prints figures and checks nothing.
 # Usage: bench/rest_bench.sh [path/to/mazewend]   (default: build/mazewend)
 #   RUNS=15 starts of each program; REST_SECONDS=10 per measurement.
@@ -159,3 +160,9 @@ echo "== paused pointer steering, in front: game ${wake[game]}/s, ${cpu[game]} m
 awk -v g="${cpu[game]}" -v b="${cpu[bare]}" 'BEGIN { printf "  CPU ratio %.2f x (target: at most 1.3 x)\n", g / b }'
 finish "$game_pid"
 finish "$timer_pid"
+
+ui_bench="$(dirname "$app")/bench/ui_bench"
+if [[ -x "$ui_bench" ]]; then
+  echo "== chew start, piece eaten to the first samples taken for the sound server (target: at most 30 ms)"
+  QT_QPA_PLATFORM=offscreen "$ui_bench" --benchmark_filter=ChewStart 2>&1 | grep -E '^BM_|ERROR' | sed 's/^/  /'
+fi

@@ -1,5 +1,6 @@
 #include "ui/sdl_sound_player.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include <QCoreApplication>
@@ -16,6 +17,10 @@ namespace {
 // audio thread's buffer and the sound server's still have to play out.
 constexpr int CloseMarginMs = 250;
 
+// About 23 ms at the chew's 22050 samples per second.
+constexpr Uint16 DeviceBufferFrames = 512;
+
+
 int Milliseconds(Uint32 bytes, const SDL_AudioSpec& spec) {
   const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
   if (frameBytes <= 0 || spec.freq <= 0) return 0;
@@ -29,7 +34,10 @@ SdlSoundPlayer::SdlSoundPlayer(QStringList folders) : folders_(std::move(folders
   closeTimer_.callOnTimeout([this] { CloseWhenPlayed(); });
 }
 
-SdlSoundPlayer::~SdlSoundPlayer() { CloseDevice(); }
+SdlSoundPlayer::~SdlSoundPlayer() {
+  CloseDevice();
+  closing_.clear();  // waits for every close before SDL audio stops
+}
 
 bool SdlSoundPlayer::Start() {
   if (silent_) return false;
@@ -81,6 +89,9 @@ bool SdlSoundPlayer::OpenDevice(const SDL_AudioSpec& wanted) {
   SDL_AudioSpec request = wanted;
   request.callback = nullptr;  // fed with SDL_QueueAudio
   request.userdata = nullptr;
+  // A device starts paused and its thread may hand the server one buffer of
+  // silence before the chew is queued: a short buffer keeps that wait short.
+  request.samples = DeviceBufferFrames;
   // No changes allowed: SDL converts to the hardware itself, so the clip's
   // own samples can be queued as they are.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &request, &deviceSpec_, 0);
@@ -91,7 +102,14 @@ bool SdlSoundPlayer::OpenDevice(const SDL_AudioSpec& wanted) {
 
 void SdlSoundPlayer::CloseDevice() {
   closeTimer_.stop();
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (device_ == 0) return;
+  // Closing waits for the device's thread, which may be waiting for the sound
+  // server to ask for more; a server with a long latency (2 s on an idle null
+  // sink) would freeze the game that long. So another thread closes it.
+  std::erase_if(closing_, [](const std::future<void>& done) {
+    return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  closing_.push_back(std::async(std::launch::async, [device = device_] { SDL_CloseAudioDevice(device); }));
   device_ = 0;
 }
 
@@ -127,7 +145,8 @@ void SdlSoundPlayer::Preload(std::string_view fileName) {
 void SdlSoundPlayer::Play(std::string_view fileName) {
   if (!Start()) return;
   const Clip* clip = Load(std::string(fileName));
-  if (!clip || clip->samples.empty() || !OpenDevice(clip->spec)) return;
+  if (!clip || clip->samples.empty()) return;
+  if (!OpenDevice(clip->spec)) return;
   // A new piece cuts the previous sound short instead of queuing behind it.
   SDL_ClearQueuedAudio(device_);
   SDL_QueueAudio(device_, clip->samples.data(), static_cast<Uint32>(clip->samples.size()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -66,6 +67,8 @@ class SdlSoundPlayer final : public SoundPlayer {
   SDL_AudioSpec deviceSpec_{};
   QTimer closeTimer_;
   std::map<std::string, Clip> clips_;
+  std::vector<std::future<void>> closing_;  // devices being closed
+
 };
 
 }  // namespace mazewend
