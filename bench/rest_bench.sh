@@ -99,15 +99,19 @@ xdotool mousemove 5 5
 echo "program: $app"
 echo "== start-up, program start to mapped window, $runs starts each (alternating)"
 settings 0
-: >"$work/start-game" && : >"$work/start-bare"
+: >"$work/start-game" && : >"$work/start-bare" && : >"$work/start-text"
 for _ in $(seq "$runs"); do
   launch "$work/bare_window"; echo "$started_ms" >>"$work/start-bare"; finish "$started_pid"
+  launch "$work/bare_window" --text; echo "$started_ms" >>"$work/start-text"; finish "$started_pid"
   launch "$app"; echo "$started_ms" >>"$work/start-game"; finish "$started_pid"
 done
 read -r game_median game_best < <(stats <"$work/start-game")
 read -r bare_median bare_best < <(stats <"$work/start-bare")
+read -r text_median text_best < <(stats <"$work/start-text")
 echo "  game: median $game_median ms, best $game_best ms"
 echo "  bare: median $bare_median ms, best $bare_best ms"
+echo "  bare with a menu bar and status text: median $text_median ms, best $text_best ms" \
+  "($(awk -v g="$game_best" -v t="$text_best" 'BEGIN { printf "%.2f", g / t }') x for the game's best)"
 awk -v g="$game_best" -v b="$bare_best" -v gm="$game_median" -v bm="$bare_median" \
   'BEGIN { printf "  ratio: best %.2f x, median %.2f x (target: best at most 1.2 x)\n", g / b, gm / bm }'
 
