@@ -104,7 +104,11 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   Form_Load();
 }
 
-frmMain::~frmMain() { board_.SetObserver(nullptr); }
+frmMain::~frmMain() {
+  board_.SetObserver(nullptr);
+  // The window's own teardown sends events; the game is gone by then.
+  removeEventFilter(timerSwitch_);
+}
 
 void frmMain::BuildMenus() {
   QMenu* mnuFile = menuBar()->addMenu("&File");
