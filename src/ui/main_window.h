@@ -76,7 +76,6 @@ class frmMain final : public QMainWindow, public SettingsHost, private BoardObse
   bool PanelShown(int panel) const;
   BoardWidget& BoardView() { return *boardView_; }
   QTimer& SteeringTimer() { return *Timer1; }
-  SteeringTimerSwitch& TimerSwitch() { return *timerSwitch_; }
   QtWindowServices& Window() { return *windowServices_; }
   // Status bar height in twips, shown or not.
   Single StatusBarHeight() const;
