@@ -20,6 +20,7 @@ runs="${RUNS:-15}"
 rest="${REST_SECONDS:-10}"
 
 source "$here/../tests/e2e/lib/x_session.sh"
+command -v pulseaudio >/dev/null || fail "the sound server is missing: apt-get install pulseaudio"
 private_home
 unset SDL_AUDIODRIVER  # the game picks its sound driver as it would on a desktop
 start_x 1920x1080
