@@ -56,5 +56,37 @@ void BM_NewGameAndFirstPaint(benchmark::State& run) {
 }
 BENCHMARK(BM_NewGameAndFirstPaint)->Args({99, 66})->Args({8, 5})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// What one step of the mouse repaints: the area it left and the area it
+// entered, among fake stones at the largest size.
+void BM_RepaintAfterStep(benchmark::State& run) {
+  GameState state;
+  state.MazeWidth = 99;
+  state.MazeHeight = 66;
+  state.FakeStones = True;
+  state.MultiCheese = True;
+  SetStepSizes(state, 480, 480);
+  Board board;
+  IdleHost host;
+  auto random = StandardRandomSource::Seeded(42);
+  Game game(state, board, random, host);
+  BoardWidget widget(board, state);
+  ToWidget observer(widget);
+  board.SetObserver(&observer);
+  game.NewGame();
+  widget.resize(widget.sizeHint());
+  QImage image(widget.size(), QImage::Format_RGB32);
+  widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+
+  // A step is a third of a cell: the old and the new picture together.
+  const int left = static_cast<int>(board.MyMouse().Left / TwipsPerPixel);
+  const int top = static_cast<int>(board.MyMouse().Top / TwipsPerPixel);
+  const QRegion step(QRect(left, top, 32 + 11, 32));
+  for (auto _ : run) {
+    widget.render(&image, QPoint(left, top), step, QWidget::DrawChildren);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_RepaintAfterStep)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace mazewend

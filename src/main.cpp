@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "core/random_source.h"
+#include "ui/after_first_paint.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
 #include "ui/quit_on_signal.h"
@@ -19,7 +20,6 @@ int main(int argc, char* argv[]) {
   mazewend::QtSettingsStore settings;
   auto random = mazewend::StandardRandomSource::FromClock();
   mazewend::SdlSoundPlayer sound;
-  sound.Preload(mazewend::EatingSound);
   mazewend::SdlJoystick joystick;
   mazewend::frmMainServices services;
   services.settings = &settings;
@@ -29,5 +29,7 @@ int main(int argc, char* argv[]) {
 
   mazewend::frmMain window(services);
   window.show();
+  // The sound system and the file wait until the window is on the screen.
+  mazewend::AfterFirstPaint(window, [&sound] { sound.Preload(mazewend::EatingSound); });
   return app.exec();
 }

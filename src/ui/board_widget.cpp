@@ -1,7 +1,7 @@
 #include "ui/board_widget.h"
 
 #include <cmath>
-#include <cstring>
+#include <algorithm>
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -42,7 +42,7 @@ QSize BoardWidget::sizeHint() const {
 }
 
 void BoardWidget::BoardReplaced() {
-  stoneLayerValid_ = false;
+  cellsValid_ = false;
   updateGeometry();
   update();
 }
@@ -55,7 +55,20 @@ void BoardWidget::EnsurePictures(qreal ratio) {
   for (int i = 1; i < static_cast<int>(pictures_.size()); ++i) {
     pictures_[i] = art::CrispPixmap(ArtFor(static_cast<Picture>(i)), ratio);
   }
-  stoneLayerValid_ = false;
+  // The stone is opaque, so the strip is plain copies of it side by side; a
+  // run of stones is then one copy out of it.
+  const QPixmap& stone = PictureFor(Picture::Stone);
+  const QSize tile = stone.size();  // device pixels
+  QImage strip(tile.width() * GridExtent, tile.height(), QImage::Format_RGB32);
+  strip.fill(Teal);
+  {
+    QPainter painter(&strip);
+    QPixmap unscaled = stone;
+    unscaled.setDevicePixelRatio(1);
+    for (int column = 0; column < GridExtent; ++column) painter.drawPixmap(column * tile.width(), 0, unscaled);
+  }
+  stoneStrip_ = QPixmap::fromImage(strip);
+  stoneStrip_.setDevicePixelRatio(ratio);
 }
 
 const QPixmap& BoardWidget::PictureFor(Picture picture) const { return pictures_.at(static_cast<int>(picture)); }
@@ -70,93 +83,82 @@ QRect BoardWidget::PixelRect(const TwipRect& area) const {
   return {left, top, ToPixels(double{area.Left} + area.Width) - left, ToPixels(double{area.Top} + area.Height) - top};
 }
 
-void BoardWidget::BuildStoneLayer(qreal ratio) {
-  const int cellPixelsW = ToPixels(board_.CellW());
-  const int cellPixelsH = ToPixels(board_.CellH());
-  layerColumns_ = state_.MazeWidth;
-  layerRows_ = state_.MazeHeight;
-  stoneCells_.assign(static_cast<size_t>(layerColumns_) * layerRows_, false);
+void BoardWidget::FindStoneCells() {
+  columns_ = state_.MazeWidth;
+  rows_ = state_.MazeHeight;
+  stoneCells_.assign(static_cast<size_t>(columns_) * rows_, false);
   for (int i = 0; i < board_.StoneInstances(); ++i) {
     const Sprite& sprite = board_.Stone(i);
     if (!sprite.Visible) continue;
     // Stones lie on whole cells.
     const int column = static_cast<int>(std::lround(sprite.Left / board_.CellW()));
     const int row = static_cast<int>(std::lround(sprite.Top / board_.CellH()));
-    if (column >= 0 && column < layerColumns_ && row >= 0 && row < layerRows_) {
-      stoneCells_[static_cast<size_t>(column) * layerRows_ + row] = true;
+    if (column >= 0 && column < columns_ && row >= 0 && row < rows_) {
+      stoneCells_[static_cast<size_t>(row) * columns_ + column] = true;
     }
   }
+  cellsValid_ = true;
+}
 
-  // One stone tile and one teal tile at device pixels; the layer is then
-  // copied together from whole tiles, row by row, which is far cheaper than
-  // filling it and painting thousands of pictures over the fill.
-  const QSize tileSize = QSize(cellPixelsW, cellPixelsH) * ratio;
-  QImage stoneTile(tileSize, QImage::Format_RGB32);
-  stoneTile.fill(Teal);
-  {
-    QPainter tilePainter(&stoneTile);
-    QPixmap stone = PictureFor(Picture::Stone);
-    stone.setDevicePixelRatio(1);
-    tilePainter.drawPixmap(QRect(QPoint(0, 0), tileSize), stone);
-  }
-  QImage tealTile(tileSize, QImage::Format_RGB32);
-  tealTile.fill(Teal);
+QRect BoardWidget::CellsIn(const QRect& area) const {
+  const int cellW = ToPixels(board_.CellW());
+  const int cellH = ToPixels(board_.CellH());
+  const int left = std::max(0, area.left() / cellW);
+  const int top = std::max(0, area.top() / cellH);
+  const int right = std::min(columns_ - 1, area.right() / cellW);
+  const int bottom = std::min(rows_ - 1, area.bottom() / cellH);
+  return QRect(QPoint(left, top), QPoint(right, bottom));  // empty when right < left
+}
 
-  // A new game of the same size reuses the layer's memory.
-  const QSize layerSize(layerColumns_ * tileSize.width(), layerRows_ * tileSize.height());
-  if (stoneLayer_.size() != layerSize) stoneLayer_ = QImage(layerSize, QImage::Format_RGB32);
-  const size_t tileRowBytes = static_cast<size_t>(tileSize.width()) * 4;
-  for (int row = 0; row < layerRows_; ++row) {
-    for (int line = 0; line < tileSize.height(); ++line) {
-      uchar* target = stoneLayer_.scanLine(row * tileSize.height() + line);
-      const uchar* stoneLine = stoneTile.constScanLine(line);
-      const uchar* tealLine = tealTile.constScanLine(line);
-      for (int column = 0; column < layerColumns_; ++column) {
-        const bool stone = stoneCells_[static_cast<size_t>(column) * layerRows_ + row];
-        std::memcpy(target + column * tileRowBytes, stone ? stoneLine : tealLine, tileRowBytes);
+// Each row of the cells is painted as alternating runs: passages in one teal
+// fill, stones in one copy from the strip.
+void BoardWidget::DrawCells(QPainter& painter, const QRect& cells) const {
+  const int cellW = ToPixels(board_.CellW());
+  const int cellH = ToPixels(board_.CellH());
+  const qreal ratio = stoneStrip_.devicePixelRatio();
+  for (int row = cells.top(); row <= cells.bottom(); ++row) {
+    int column = cells.left();
+    while (column <= cells.right()) {
+      const bool stone = StoneAt(column, row);
+      int end = column + 1;
+      while (end <= cells.right() && StoneAt(end, row) == stone) ++end;
+      const QRect target(column * cellW, row * cellH, (end - column) * cellW, cellH);
+      if (stone) {
+        painter.drawPixmap(target, stoneStrip_,
+                           QRectF(0, 0, target.width() * ratio, target.height() * ratio));
+      } else {
+        painter.fillRect(target, Teal);
       }
+      column = end;
     }
   }
-  stoneLayer_.setDevicePixelRatio(ratio);
-  stoneLayerValid_ = true;
 }
 
 // Stones cover the mouse: after the mouse is drawn, the stone cells it
-// overlaps are copied again from the layer.
+// overlaps are drawn again.
 void BoardWidget::DrawStonesOver(QPainter& painter, const QRect& area) const {
-  const int cellPixelsW = ToPixels(board_.CellW());
-  const int cellPixelsH = ToPixels(board_.CellH());
-  const qreal ratio = stoneLayer_.devicePixelRatio();
-  for (int column = std::max(0, area.left() / cellPixelsW);
-       column <= std::min(layerColumns_ - 1, area.right() / cellPixelsW); ++column) {
-    for (int row = std::max(0, area.top() / cellPixelsH); row <= std::min(layerRows_ - 1, area.bottom() / cellPixelsH);
-         ++row) {
-      if (!stoneCells_[static_cast<size_t>(column) * layerRows_ + row]) continue;
-      const QRect cell(column * cellPixelsW, row * cellPixelsH, cellPixelsW, cellPixelsH);
-      const QRectF source(cell.x() * ratio, cell.y() * ratio, cell.width() * ratio, cell.height() * ratio);
-      painter.drawImage(QRectF(cell), stoneLayer_, source);
+  const QRect cells = CellsIn(area);
+  const int cellW = ToPixels(board_.CellW());
+  const int cellH = ToPixels(board_.CellH());
+  const QPixmap& stone = PictureFor(Picture::Stone);
+  for (int row = cells.top(); row <= cells.bottom(); ++row) {
+    for (int column = cells.left(); column <= cells.right(); ++column) {
+      if (StoneAt(column, row)) painter.drawPixmap(column * cellW, row * cellH, stone);
     }
   }
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
-  const qreal ratio = devicePixelRatioF();
-  EnsurePictures(ratio);
-  if (!stoneLayerValid_ || layerColumns_ != state_.MazeWidth || layerRows_ != state_.MazeHeight) {
-    BuildStoneLayer(ratio);
-  }
+  EnsurePictures(devicePixelRatioF());
+  if (!cellsValid_ || columns_ != state_.MazeWidth || rows_ != state_.MazeHeight) FindStoneCells();
 
   QPainter painter(this);
   const QRect exposed = event->rect();
-  const QRect layerRect(QPoint(0, 0), stoneLayer_.deviceIndependentSize().toSize());
+  const QRect maze(0, 0, columns_ * ToPixels(board_.CellW()), rows_ * ToPixels(board_.CellH()));
   // Teal beyond the maze, where the window is larger than the board.
-  const QRegion outside = QRegion(exposed).subtracted(layerRect);
-  for (const QRect& rect : outside) painter.fillRect(rect, Teal);
-  const QRect inside = exposed & layerRect;
-  if (!inside.isEmpty()) {
-    const QRectF source(inside.x() * ratio, inside.y() * ratio, inside.width() * ratio, inside.height() * ratio);
-    painter.drawImage(QRectF(inside), stoneLayer_, source);
-  }
+  for (const QRect& rect : QRegion(exposed).subtracted(maze)) painter.fillRect(rect, Teal);
+  const QRect inside = exposed & maze;
+  if (!inside.isEmpty()) DrawCells(painter, CellsIn(inside));
 
   const Sprite& mouse = board_.MyMouse();
   const QRect mouseRect = PixelRect(mouse);

@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -13,9 +12,11 @@
 namespace mazewend {
 
 // Paints the board model: teal passages, stones, cheese and the mouse, in the
-// model's drawing order. Stones never change during a game, so they are drawn
-// once per game into one cached pixmap over the teal; a move repaints only the
-// cells it touched.
+// model's drawing order. Only the exposed cells are painted, straight from
+// tile pictures prepared once per device pixel ratio: a row of stones is one
+// copy from a strip of stones, a row of passages one teal fill. No picture of
+// the whole board is kept, so a large maze costs no memory beyond the
+// window's own pixels, and a move repaints only the cells it touched.
 class BoardWidget final : public QWidget {
   Q_OBJECT
  public:
@@ -34,21 +35,25 @@ class BoardWidget final : public QWidget {
 
  private:
   void EnsurePictures(qreal ratio);
-  void BuildStoneLayer(qreal ratio);
+  void FindStoneCells();
+  bool StoneAt(int column, int row) const { return stoneCells_[static_cast<size_t>(row) * columns_ + column]; }
   const QPixmap& PictureFor(Picture picture) const;
   QRect PixelRect(const Sprite& sprite) const;
   QRect PixelRect(const TwipRect& area) const;
+  // The cells (columns and rows, clipped to the maze) that `area` touches.
+  QRect CellsIn(const QRect& area) const;
+  void DrawCells(QPainter& painter, const QRect& cells) const;
   void DrawStonesOver(QPainter& painter, const QRect& area) const;
 
   const Board& board_;
   const GameState& state_;
   qreal pictureRatio_ = 0;
   std::array<QPixmap, 7> pictures_;  // by Picture
-  QImage stoneLayer_;                // teal and every stone of this game, at device pixels
-  bool stoneLayerValid_ = false;
-  int layerColumns_ = 0;
-  int layerRows_ = 0;
-  std::vector<bool> stoneCells_;     // column-major, the cells that hold a stone picture
+  QPixmap stoneStrip_;               // a row of stones as wide as the widest maze
+  bool cellsValid_ = false;
+  int columns_ = 0;
+  int rows_ = 0;
+  std::vector<bool> stoneCells_;     // row by row, the cells that hold a stone picture
 };
 
 }  // namespace mazewend

@@ -21,6 +21,7 @@
 #include "ui/qt_settings_store.h"
 #include "ui/qt_window_services.h"
 #include "ui/status_panel.h"
+#include "ui/steering_timer_switch.h"
 
 namespace mazewend {
 
@@ -95,12 +96,19 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
 
   Timer1->setInterval(100);
   connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
-  Timer1->start();
+  // The timer runs only while a tick can act; the switch starts it once the
+  // window is shown and in front.
+  timerSwitch_ = new SteeringTimerSwitch(*this, *Timer1, *game_, state_);
+  if (qtHost_) qtHost_->SetSteeringCheck([this] { timerSwitch_->Update(); });
 
   Form_Load();
 }
 
-frmMain::~frmMain() { board_.SetObserver(nullptr); }
+frmMain::~frmMain() {
+  board_.SetObserver(nullptr);
+  // The window's own teardown sends events; the game is gone by then.
+  removeEventFilter(timerSwitch_);
+}
 
 void frmMain::BuildMenus() {
   QMenu* mnuFile = menuBar()->addMenu("&File");
@@ -336,15 +344,22 @@ void frmMain::keyPressEvent(QKeyEvent* event) {
   Form_KeyDown(code, shift);
 }
 
-void frmMain::Form_KeyDown(Integer KeyCode, Integer Shift) { steering_->FormKeyDown(KeyCode, Shift); }
+void frmMain::Form_KeyDown(Integer KeyCode, Integer Shift) {
+  steering_->FormKeyDown(KeyCode, Shift);
+  timerSwitch_->Update();  // an eating sequence may have ended
+}
 
-void frmMain::Timer1_Timer() { steering_->Timer1Timer(); }
+void frmMain::Timer1_Timer() {
+  steering_->Timer1Timer();
+  timerSwitch_->Update();  // the mode may have changed, or a sequence ended
+}
 
 void frmMain::mnuSettings_Click() {
   // OK would start a new game in the middle of an eating sequence.
   if (game_->InSequence()) return;
   frmSettings dialog(*this, this);
   dialog.exec();
+  timerSwitch_->Update();
 }
 
 void frmMain::mnuAbout_Click() {

@@ -27,6 +27,7 @@ namespace mazewend {
 class BoardWidget;
 class QtGameHost;
 class QtWindowServices;
+class SteeringTimerSwitch;
 class StatusPanel;
 
 // The services the main window uses. Null members get the window's own
@@ -127,6 +128,7 @@ class frmMain final : public QMainWindow, public SettingsHost, private BoardObse
   GameHost* host_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<Steering> steering_;
+  SteeringTimerSwitch* timerSwitch_ = nullptr;
 
   QMargins fittedFrame_;  // the frame FrameWidth and FrameHeight were measured with
   bool refitting_ = false;

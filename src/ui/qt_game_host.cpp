@@ -10,7 +10,12 @@ namespace mazewend {
 QtGameHost::QtGameHost(QWidget& window, QTimer& steeringTimer, SoundPlayer& sound, Pause pause)
     : window_(window), timer_(steeringTimer), sound_(sound), pause_(std::move(pause)) {}
 
-void QtGameHost::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+void QtGameHost::ProcessPendingEvents() {
+  // Pending events are processed only inside an eating or winning sequence,
+  // when no tick may run.
+  if (steeringCheck_) steeringCheck_();
+  QCoreApplication::processEvents();
+}
 
 void QtGameHost::PlaySound(std::string_view fileName) { sound_.Play(fileName); }
 
@@ -29,7 +34,11 @@ void QtGameHost::SetBusy(bool busy) {
     window_.setCursor(Qt::WaitCursor);
   } else {
     window_.setEnabled(true);
-    timer_.start();
+    if (steeringCheck_) {
+      steeringCheck_();
+    } else {
+      timer_.start();
+    }
     window_.unsetCursor();
   }
 }

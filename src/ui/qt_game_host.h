@@ -25,11 +25,17 @@ class QtGameHost final : public GameHost {
   void Sleep(int milliseconds) override;
   void SetBusy(bool busy) override;
 
+  // Decides whether the steering timer runs; asked before pending events are
+  // processed inside a sequence and when the busy state ends. Without it the
+  // timer simply follows the busy state.
+  void SetSteeringCheck(std::function<void()> check) { steeringCheck_ = std::move(check); }
+
  private:
   QWidget& window_;
   QTimer& timer_;
   SoundPlayer& sound_;
   Pause pause_;
+  std::function<void()> steeringCheck_;
 };
 
 }  // namespace mazewend

@@ -10,9 +10,15 @@ std::uint32_t ToUnsignedAxis(Sint16 value) { return static_cast<std::uint32_t>(v
 
 }  // namespace
 
-SdlJoystick::SdlJoystick() {
-  // Positions are polled each tick; nobody drains SDL's event queue, so don't fill it.
-  if (subsystem_.Started()) SDL_JoystickEventState(SDL_IGNORE);
+SdlJoystick::SdlJoystick() = default;
+
+bool SdlJoystick::Start() {
+  if (!subsystem_) {
+    subsystem_.emplace(SDL_INIT_JOYSTICK);
+    // Positions are polled each tick; nobody drains SDL's event queue, so don't fill it.
+    if (subsystem_->Started()) SDL_JoystickEventState(SDL_IGNORE);
+  }
+  return subsystem_->Started();
 }
 
 SdlJoystick::~SdlJoystick() {
@@ -34,7 +40,7 @@ SDL_Joystick* SdlJoystick::Attached(int id) {
 }
 
 int SdlJoystick::GetPosition(Integer id, JoystickPosition& position) {
-  if (!subsystem_.Started() || id < 0 || id > 1) return ReadFailed;
+  if (id < 0 || id > 1 || !Start()) return ReadFailed;
   // Fetches fresh axis values and notices devices plugged in or pulled out.
   SDL_JoystickUpdate();
   SDL_Joystick* joystick = Attached(id);

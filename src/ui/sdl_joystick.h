@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <SDL.h>
 
@@ -10,7 +11,9 @@
 namespace mazewend {
 
 // Joysticks 0 and 1 through SDL's joystick API (no video needed). Axes come
-// back as 0..65535 with the centre at 32767/32768.
+// back as 0..65535 with the centre at 32767/32768. SDL's joystick subsystem
+// starts at the first read, so a player who never steers by joystick never
+// pays for its device scan.
 class SdlJoystick final : public Joystick {
  public:
   SdlJoystick();
@@ -21,9 +24,10 @@ class SdlJoystick final : public Joystick {
   int GetPosition(Integer id, JoystickPosition& position) override;
 
  private:
+  bool Start();
   SDL_Joystick* Attached(int id);
 
-  SdlSubsystem subsystem_{SDL_INIT_JOYSTICK};
+  std::optional<SdlSubsystem> subsystem_;
   // Kept open while attached, so a tick does not reopen the device.
   std::array<SDL_Joystick*, 2> open_{};
 };

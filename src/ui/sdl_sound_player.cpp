@@ -1,15 +1,57 @@
 #include "ui/sdl_sound_player.h"
 
+#include <chrono>
+#include <cstdio>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
+#include "ui/quiet_alsa.h"
+
 namespace mazewend {
 
-SdlSoundPlayer::SdlSoundPlayer(QStringList folders) : folders_(std::move(folders)) {}
+namespace {
+
+// Time after the last sample left the queue before the device is closed: the
+// audio thread's buffer and the sound server's still have to play out.
+constexpr int CloseMarginMs = 250;
+
+// About 23 ms at the chew's 22050 samples per second.
+constexpr Uint16 DeviceBufferFrames = 512;
+
+
+int Milliseconds(Uint32 bytes, const SDL_AudioSpec& spec) {
+  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  if (frameBytes <= 0 || spec.freq <= 0) return 0;
+  return static_cast<int>(static_cast<long long>(bytes) / frameBytes * 1000 / spec.freq);
+}
+
+}  // namespace
+
+SdlSoundPlayer::SdlSoundPlayer(QStringList folders) : folders_(std::move(folders)) {
+  closeTimer_.setSingleShot(true);
+  closeTimer_.callOnTimeout([this] { CloseWhenPlayed(); });
+}
 
 SdlSoundPlayer::~SdlSoundPlayer() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  CloseDevice();
+  closing_.clear();  // waits for every close before SDL audio stops
+}
+
+bool SdlSoundPlayer::Start() {
+  if (silent_) return false;
+  if (subsystem_) return true;
+  SilenceAlsaErrors();
+  subsystem_.emplace(SDL_INIT_AUDIO);
+  if (!subsystem_->Started()) GoSilent();
+  return !silent_;
+}
+
+void SdlSoundPlayer::GoSilent() {
+  silent_ = true;
+  clips_.clear();
+  std::fprintf(stderr, "Mazewend: no sound device, playing without sound\n");
 }
 
 QStringList SdlSoundPlayer::DefaultFolders() {
@@ -37,37 +79,48 @@ QString SdlSoundPlayer::Locate(const QString& fileName) const {
 }
 
 bool SdlSoundPlayer::OpenDevice(const SDL_AudioSpec& wanted) {
-  if (device_ != 0) return true;
-  if (deviceFailed_ || !subsystem_.Started()) return false;
+  if (device_ != 0) {
+    if (wanted.freq == deviceSpec_.freq && wanted.format == deviceSpec_.format &&
+        wanted.channels == deviceSpec_.channels) {
+      return true;
+    }
+    CloseDevice();
+  }
   SDL_AudioSpec request = wanted;
   request.callback = nullptr;  // fed with SDL_QueueAudio
   request.userdata = nullptr;
-  // No changes allowed: SDL converts to the hardware itself, so every clip
-  // only has to match this one spec.
+  // A device starts paused and its thread may hand the server one buffer of
+  // silence before the chew is queued: a short buffer keeps that wait short.
+  request.samples = DeviceBufferFrames;
+  // No changes allowed: SDL converts to the hardware itself, so the clip's
+  // own samples can be queued as they are.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &request, &deviceSpec_, 0);
-  // A machine without a sound card: stay silent, and don't retry at every piece.
-  deviceFailed_ = device_ == 0;
-  return !deviceFailed_;
+  // A machine without a sound device: stay silent, and don't retry at every piece.
+  if (device_ == 0) GoSilent();
+  return device_ != 0;
 }
 
-bool SdlSoundPlayer::Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length,
-                             std::vector<Uint8>& out) const {
-  SDL_AudioCVT cvt;
-  const int built = SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, deviceSpec_.format,
-                                      deviceSpec_.channels, deviceSpec_.freq);
-  if (built < 0) return false;
-  if (built == 0) {
-    out.assign(data, data + length);
-    return true;
+void SdlSoundPlayer::CloseDevice() {
+  closeTimer_.stop();
+  if (device_ == 0) return;
+  // Closing waits for the device's thread, which may be waiting for the sound
+  // server to ask for more; a server with a long latency (2 s on an idle null
+  // sink) would freeze the game that long. So another thread closes it.
+  std::erase_if(closing_, [](const std::future<void>& done) {
+    return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  closing_.push_back(std::async(std::launch::async, [device = device_] { SDL_CloseAudioDevice(device); }));
+  device_ = 0;
+}
+
+void SdlSoundPlayer::CloseWhenPlayed() {
+  if (device_ == 0) return;
+  const Uint32 left = SDL_GetQueuedAudioSize(device_);
+  if (left > 0) {
+    closeTimer_.start(Milliseconds(left, deviceSpec_) + CloseMarginMs);
+    return;
   }
-  std::vector<Uint8> work(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
-  std::copy(data, data + length, work.begin());
-  cvt.buf = work.data();
-  cvt.len = static_cast<int>(length);
-  if (SDL_ConvertAudio(&cvt) != 0) return false;
-  work.resize(static_cast<size_t>(cvt.len_cvt));
-  out = std::move(work);
-  return true;
+  CloseDevice();
 }
 
 const SdlSoundPlayer::Clip* SdlSoundPlayer::Load(const std::string& fileName) {
@@ -75,31 +128,30 @@ const SdlSoundPlayer::Clip* SdlSoundPlayer::Load(const std::string& fileName) {
 
   const QString path = Locate(QString::fromStdString(fileName));
   if (path.isEmpty()) return nullptr;  // looked for again next time: the file may turn up
-  SDL_AudioSpec spec;
+  Clip clip;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &spec, &data, &length)) return nullptr;
-
-  Clip clip;
-  const bool ready = OpenDevice(spec) && Convert(spec, data, length, clip.samples);
+  // SDL decodes any WAV encoding it knows into plain samples here.
+  if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &clip.spec, &data, &length)) return nullptr;
+  clip.samples.assign(data, data + length);
   SDL_FreeWAV(data);
-  if (!ready) return nullptr;
   return &clips_.emplace(fileName, std::move(clip)).first->second;
 }
 
 void SdlSoundPlayer::Preload(std::string_view fileName) {
-  if (!subsystem_.Started() || deviceFailed_) return;
-  Load(std::string(fileName));
+  if (Start()) Load(std::string(fileName));
 }
 
 void SdlSoundPlayer::Play(std::string_view fileName) {
-  if (!subsystem_.Started() || deviceFailed_) return;
+  if (!Start()) return;
   const Clip* clip = Load(std::string(fileName));
   if (!clip || clip->samples.empty()) return;
+  if (!OpenDevice(clip->spec)) return;
   // A new piece cuts the previous sound short instead of queuing behind it.
   SDL_ClearQueuedAudio(device_);
   SDL_QueueAudio(device_, clip->samples.data(), static_cast<Uint32>(clip->samples.size()));
   SDL_PauseAudioDevice(device_, 0);
+  closeTimer_.start(Milliseconds(static_cast<Uint32>(clip->samples.size()), deviceSpec_) + CloseMarginMs);
 }
 
 }  // namespace mazewend

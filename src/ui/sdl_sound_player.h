@@ -1,11 +1,14 @@
 #pragma once
 
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <SDL.h>
 
 #include "ui/sdl_subsystem.h"
@@ -13,9 +16,12 @@
 
 namespace mazewend {
 
-// Plays short WAV files through SDL audio without waiting for them. The audio
-// device is opened once, at the first sound that loads; each file is read once.
-// No file, a file SDL cannot read, or no audio device: silence, nothing said.
+// Plays short WAV files through SDL audio without waiting for them. Each file
+// is located, read and decoded once. The audio device is open only while a
+// sound plays, so nothing streams to the sound server at rest; it is closed by
+// a timer on the Qt event loop once the sound is over. No file or a file SDL
+// cannot read: silence. No audio device: silence, one line on stderr, and no
+// further attempts.
 class SdlSoundPlayer final : public SoundPlayer {
  public:
   // Folders searched for a bare file name, in order.
@@ -26,9 +32,13 @@ class SdlSoundPlayer final : public SoundPlayer {
 
   void Play(std::string_view fileName) override;
 
-  // Finds and loads a sound ahead of its first play, opening the audio device,
-  // so the first piece of cheese is not delayed by disk and device start-up.
+  // Starts SDL audio and finds and loads a sound ahead of its first play, so
+  // the first piece of cheese waits for neither; the device stays closed.
   void Preload(std::string_view fileName);
+
+  bool DeviceOpen() const { return device_ != 0; }
+  // Bytes queued and not yet taken by the audio thread.
+  Uint32 QueuedBytes() const { return device_ != 0 ? SDL_GetQueuedAudioSize(device_) : 0; }
 
   // Beside the program, then the data folder of an installed tree relative to
   // the program (so an installed copy may be moved), then the data folder the
@@ -36,22 +46,29 @@ class SdlSoundPlayer final : public SoundPlayer {
   static QStringList DefaultFolders();
 
  private:
-  // Samples already in the device's format.
+  // Decoded samples; the device is opened in their own format.
   struct Clip {
+    SDL_AudioSpec spec{};
     std::vector<Uint8> samples;
   };
 
+  bool Start();
   QString Locate(const QString& fileName) const;
   const Clip* Load(const std::string& fileName);
   bool OpenDevice(const SDL_AudioSpec& wanted);
-  bool Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length, std::vector<Uint8>& out) const;
+  void CloseDevice();
+  void CloseWhenPlayed();
+  void GoSilent();
 
   QStringList folders_;
-  SdlSubsystem subsystem_{SDL_INIT_AUDIO};
+  std::optional<SdlSubsystem> subsystem_;  // started at the first preload or play
+  bool silent_ = false;                    // no audio here: said once, never retried
   SDL_AudioDeviceID device_ = 0;
-  bool deviceFailed_ = false;
   SDL_AudioSpec deviceSpec_{};
+  QTimer closeTimer_;
   std::map<std::string, Clip> clips_;
+  std::vector<std::future<void>> closing_;  // devices being closed
+
 };
 
 }  // namespace mazewend

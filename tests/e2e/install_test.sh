@@ -38,8 +38,9 @@ shown() { xdotool search --onlyvisible --name '^Mazewend$'; }
 wait_for shown || fail "the installed program shows no window"
 sleep 0.5
 
-grep -E "openat\([^\"]*\"$prefix/share/mazewend/Njam.wav\", [^)]*\) = [0-9]+" "$work/trace" >/dev/null ||
-  fail "the installed program did not open its sound from $prefix/share/mazewend"
+# The sound is read once the window is on the screen.
+read_sound() { grep -E "openat\([^\"]*\"$prefix/share/mazewend/Njam.wav\", [^)]*\) = [0-9]+" "$work/trace"; }
+wait_for read_sound || fail "the installed program did not open its sound from $prefix/share/mazewend"
 if grep -E "\"$build/" "$work/trace" | grep -v -E '= -1 ' >/dev/null; then
   fail "the installed program read from the build folder"
 fi

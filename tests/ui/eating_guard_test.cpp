@@ -32,24 +32,6 @@ class MenuDuringPause final : public GameHost {
   int newGames = 0;
 };
 
-// Puts the mouse on a passage next to the first piece and returns the key that
-// steps into the piece's cell.
-Qt::Key StandBesidePiece(frmMain& window) {
-  GameState& state = window.State();
-  const CheeseRecord cheese = state.Cheeses[1];
-  const struct { int dx, dy; Qt::Key key; } sides[] = {
-      {-1, 0, Qt::Key_Right}, {1, 0, Qt::Key_Left}, {0, -1, Qt::Key_Down}, {0, 1, Qt::Key_Up}};
-  for (const auto& side : sides) {
-    const int x = cheese.X + side.dx;
-    const int y = cheese.Y + side.dy;
-    if (x >= 0 && y >= 0 && x < state.MazeWidth && y < state.MazeHeight && state.Grid[x][y] != 0) {
-      window.GameBoard().SetMousePosition(x * window.GameBoard().CellW(), y * window.GameBoard().CellH());
-      return side.key;
-    }
-  }
-  return Qt::Key_unknown;
-}
-
 }  // namespace
 
 class EatingGuardTest : public QObject {
@@ -88,7 +70,7 @@ class EatingGuardTest : public QObject {
       w.mnuSettings_Click();
     };
     const int gamesBefore = host.newGames;
-    const Qt::Key key = StandBesidePiece(window);
+    const Qt::Key key = test::StandBesidePiece(window);
     QVERIFY(key != Qt::Key_unknown);
 
     QTest::keyClick(&window, key);

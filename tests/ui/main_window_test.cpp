@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -54,8 +55,87 @@ class MainWindowTest : public QObject {
       QVERIFY(action->shortcut().isEmpty());
     }
     QCOMPARE(file, QStringList({"&Settings", "-", "E&xit"}));
-    QVERIFY(window.SteeringTimer().isActive());
     QCOMPARE(window.SteeringTimer().interval(), 100);
+    // Not shown yet, so a tick would have nothing to do; pointer steering
+    // starts it once the window is in front.
+    QVERIFY(!window.SteeringTimer().isActive());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.SteeringTimer().isActive());
+  }
+
+  // The steering timer runs only while a tick can act, and comes back at once
+  // when the situation that stopped it clears.
+  void steeringTimerFollowsTheSituation() {
+    frmMain window(Services());
+    QTimer& timer = window.SteeringTimer();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(timer.isActive());
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY2(!timer.isActive(), "behind another window");
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY2(timer.isActive(), "back in front");
+
+    window.showMinimized();
+    QTRY_VERIFY2(!timer.isActive(), "minimized");
+    window.showNormal();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY2(timer.isActive(), "restored");
+
+    bool stoppedWhileModal = false;
+    QTimer::singleShot(0, [&] {
+      stoppedWhileModal = QTest::qWaitFor([&] { return !timer.isActive(); }, 2000);
+      QApplication::activeModalWidget()->close();
+    });
+    QMessageBox::information(&window, "Mazewend", "a modal box");
+    QVERIFY2(stoppedWhileModal, "a modal box open");
+    // The window system hands the focus back; offscreen it has to be asked.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY2(timer.isActive(), "the box closed");
+
+    // What OK in Settings does with a new steering mode.
+    const struct { Integer mode; bool runs; } modes[] = {
+        {NavKeyboard, false}, {NavJoystick, true}, {NavMouse, true}, {NavKeyboard, false}};
+    for (const auto& mode : modes) {
+      window.State().Navigation = mode.mode;
+      window.mnuSize_Click(0);
+      QCOMPARE(timer.isActive(), mode.runs);
+    }
+
+    // The joystick question answered No leaves the keys to steer.
+    window.State().Navigation = NavJoystick;
+    window.mnuSize_Click(0);
+    QVERIFY(timer.isActive());
+    window.Timer1_Timer();  // no joystick here, so the read fails
+    QCOMPARE(window.State().Navigation, NavKeyboard);
+    QVERIFY(!timer.isActive());
+  }
+
+  // Eating and winning block the thread with the timer stopped; steering by
+  // the paused pointer goes on right after.
+  void steeringTimerStopsDuringTheSequence() {
+    std::vector<int> pausesWithTimer;
+    frmMainServices services = Services();
+    frmMain* shown = nullptr;
+    services.pause = [&](int) { pausesWithTimer.push_back(shown->SteeringTimer().isActive()); };
+    frmMain window(services);
+    shown = &window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const Qt::Key key = test::StandBesidePiece(window);
+    QVERIFY(key != Qt::Key_unknown);
+    QTest::keyClick(&window, key);
+    QCOMPARE(pausesWithTimer, (std::vector<int>{0, 0}));  // the eating pause, then the winning one
+    QCOMPARE(window.State().Navigation, NavMousePaused);
+    QVERIFY(window.SteeringTimer().isActive());
   }
 
   // With the bar turned off, the window is fitted without it: the board
@@ -116,6 +196,7 @@ class MainWindowTest : public QObject {
     QVERIFY(grid != window.State().Grid || startX != window.State().StartX || startY != window.State().StartY);
     QVERIFY(window.SizeItemChecked(0));
     QVERIFY(window.isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(window.SteeringTimer().isActive());
 
     window.mnuSize_Click(1);

@@ -46,6 +46,12 @@ class SdlJoystickTest : public QObject {
 
 void SdlJoystickTest::initTestCase() {
   joystick_ = std::make_unique<SdlJoystick>();
+  // SDL's joystick scan waits for the first read: players who never steer by
+  // joystick don't pay for it at start.
+  QCOMPARE(SDL_WasInit(SDL_INIT_JOYSTICK), Uint32{0});
+  JoystickPosition none;
+  QVERIFY(joystick_->GetPosition(0, none) != 0);  // nothing attached yet
+  QCOMPARE(SDL_WasInit(SDL_INIT_JOYSTICK), Uint32{SDL_INIT_JOYSTICK});
   const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
   QCOMPARE(index, 0);
   virtual_ = SDL_JoystickOpen(index);

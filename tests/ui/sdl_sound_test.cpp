@@ -1,7 +1,8 @@
 // The eating sound through SDL's disk audio driver: what is played lands in a
 // raw file, so the test can see that the right WAV's samples were queued, that
-// a missing or broken file stays silent, and which folder a bare name is
-// taken from.
+// the device is open only while a sound plays, that a missing or broken file
+// or a missing device stays silent, and which folder a bare name is taken
+// from.
 
 #include <QtTest>
 
@@ -10,7 +11,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "ui/sdl_sound_player.h"
 
@@ -50,6 +55,26 @@ QByteArray Wav(const QByteArray& samples) {
   return wav;
 }
 
+// Sends this process's stderr to a file while it lives.
+class StderrToFile {
+ public:
+  explicit StderrToFile(const QString& path) {
+    std::fflush(stderr);
+    saved_ = dup(2);
+    const int file = open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, 2);
+    close(file);
+  }
+  ~StderrToFile() {
+    std::fflush(stderr);
+    dup2(saved_, 2);
+    close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
 bool WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -70,6 +95,9 @@ class SdlSoundTest : public QObject {
   void cleanupTestCase();
   void init();
   void playingWritesTheSamples();
+  void deviceOpenOnlyWhilePlaying();
+  void noDeviceSaysSoOnce_data();
+  void noDeviceSaysSoOnce();
   void unplayableIsSilent_data();
   void unplayableIsSilent();
   void programFolderComesBeforeCurrentFolder();
@@ -113,6 +141,62 @@ void SdlSoundTest::playingWritesTheSamples() {
     player.Play("Njam.wav");
   }
   QFile::remove(temp_.filePath("Njam.wav"));
+}
+
+void SdlSoundTest::deviceOpenOnlyWhilePlaying() {
+  const QByteArray samples = Samples(4);
+  QVERIFY(WriteFile(temp_.filePath("Njam.wav"), Wav(samples)));
+  const auto cleanup = qScopeGuard([&] { QFile::remove(temp_.filePath("Njam.wav")); });
+  SdlSoundPlayer player;
+  player.Preload("Njam.wav");
+  QVERIFY(!player.DeviceOpen());
+  QVERIFY(!QFile::exists(Output()));  // the disk driver makes its file when the device opens
+
+  for (int piece = 1; piece <= 2; ++piece) {
+    player.Play("Njam.wav");
+    QVERIFY(player.DeviceOpen());
+    QVERIFY(Played(samples));
+    // 20 ms of sound: closed a little after it has played out.
+    QTRY_VERIFY_WITH_TIMEOUT(!player.DeviceOpen(), 5000);
+    QFile::remove(Output());
+  }
+}
+
+void SdlSoundTest::noDeviceSaysSoOnce_data() {
+  QTest::addColumn<QByteArray>("driver");
+  QTest::newRow("disk file in a missing folder") << QByteArray("disk");
+  // ALSA with no default device prints eight lines of its own unless hushed.
+  QTest::newRow("ALSA without a device") << QByteArray("alsa");
+}
+
+void SdlSoundTest::noDeviceSaysSoOnce() {
+  QFETCH(QByteArray, driver);
+  const QByteArray samples = Samples(5);
+  QVERIFY(WriteFile(temp_.filePath("Njam.wav"), Wav(samples)));
+  QVERIFY(WriteFile(temp_.filePath("empty-alsa.conf"), QByteArray("\n")));
+  const auto cleanup = qScopeGuard([&] {
+    QFile::remove(temp_.filePath("Njam.wav"));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(Output()));
+    qunsetenv("ALSA_CONFIG_PATH");
+  });
+  qputenv("SDL_AUDIODRIVER", driver);
+  // The disk "device" cannot be opened in a folder that does not exist.
+  qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(temp_.filePath("no-such-folder/out.raw")));
+  qputenv("ALSA_CONFIG_PATH", QFile::encodeName(temp_.filePath("empty-alsa.conf")));
+  const QString messages = temp_.filePath("stderr.txt");
+  {
+    const StderrToFile capture(messages);
+    SdlSoundPlayer player;
+    player.Preload("Njam.wav");
+    for (int piece = 0; piece < 3; ++piece) {
+      player.Play("Njam.wav");
+      QVERIFY(!player.DeviceOpen());
+    }
+  }
+  const QByteArray said = ReadFile(messages);
+  const QList<QByteArray> lines = said.trimmed().split('\n');
+  QVERIFY2(lines.size() == 1 && lines[0].contains("no sound"), said.constData());
 }
 
 void SdlSoundTest::unplayableIsSilent_data() {

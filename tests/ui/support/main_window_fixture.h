@@ -11,6 +11,8 @@
 #include "core/settings.h"
 #include "ui/main_window.h"
 
+#include <Qt>
+
 namespace mazewend::test {
 
 class InMemorySettings final : public SettingsStore {
@@ -45,5 +47,23 @@ struct MainWindowFixture {
     return services;
   }
 };
+
+// Puts the mouse on a passage next to the first piece and returns the key that
+// steps into the piece's cell.
+inline Qt::Key StandBesidePiece(frmMain& window) {
+  GameState& state = window.State();
+  const CheeseRecord cheese = state.Cheeses[1];
+  const struct { int dx, dy; Qt::Key key; } sides[] = {
+      {-1, 0, Qt::Key_Right}, {1, 0, Qt::Key_Left}, {0, -1, Qt::Key_Down}, {0, 1, Qt::Key_Up}};
+  for (const auto& side : sides) {
+    const int x = cheese.X + side.dx;
+    const int y = cheese.Y + side.dy;
+    if (x >= 0 && y >= 0 && x < state.MazeWidth && y < state.MazeHeight && state.Grid[x][y] != 0) {
+      window.GameBoard().SetMousePosition(x * window.GameBoard().CellW(), y * window.GameBoard().CellH());
+      return side.key;
+    }
+  }
+  return Qt::Key_unknown;
+}
 
 }  // namespace mazewend::test

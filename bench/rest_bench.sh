@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# What the game costs the machine, next to a bare Qt window, in one run under
+# Xvfb (1920 x 1080) and openbox, with a PulseAudio server on a null sink:
+#  - start-up, program start to mapped window: median and best of RUNS starts
+#    of each, and the game's best over the bare window's best;
+#  - wakeups per second at rest (voluntary plus involuntary context switches
+#    of all threads): keyboard steering in front, behind another window, and
+#    paused pointer steering (with CPU against the bare window running an
+#    empty 100 ms timer);
+#  - the sound server's extra wakeups per second while the game rests;
+#  - resident memory at 8 x 5 and at the largest size, and the window's pixels;
+#  - the chew's start against the sound server (bench/ui_bench, if built).
+# Not a test: it prints figures and checks nothing.
+# Usage: bench/rest_bench.sh [path/to/mazewend]   (default: build/mazewend)
+#   RUNS=15 starts of each program; REST_SECONDS=10 per measurement.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+app="$(realpath "${1:-$here/../build/mazewend}")"
+runs="${RUNS:-15}"
+rest="${REST_SECONDS:-10}"
+
+source "$here/../tests/e2e/lib/x_session.sh"
+command -v pulseaudio >/dev/null || fail "the sound server is missing: apt-get install pulseaudio"
+private_home
+unset SDL_AUDIODRIVER  # the game picks its sound driver as it would on a desktop
+start_x 1920x1080
+start_openbox
+
+cc -O2 -o "$work/map_time" "$here/rest/map_time.c" -lX11
+# shellcheck disable=SC2046
+g++ -O2 -fPIC -o "$work/bare_window" "$here/rest/bare_window.cpp" $(pkg-config --cflags --libs Qt6Widgets)
+
+# A PulseAudio server with no sound card: a null sink consumes in real time.
+mkdir -p "$work/pa/run" && chmod 700 "$work/pa/run"
+XDG_RUNTIME_DIR="$work/pa/run" HOME="$work/pa" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+  --load="module-null-sink sink_name=null" --load=module-native-protocol-unix >"$work/pulse.log" 2>&1 &
+pulse_pid=$!
+pids+=("$pulse_pid")
+export PULSE_SERVER="unix:$work/pa/run/pulse/native"
+wait_for test -S "$work/pa/run/pulse/native" || fail "PulseAudio did not start"
+
+config="$XDG_CONFIG_HOME/Mazewend/Mazewend.conf"
+mkdir -p "$(dirname "$config")"
+settings() { printf '[Settings]\nNavigation=%s\n' "$1" >"$config"; }
+
+# launch PROGRAM [ARGS...]: starts it; sets started_ms and started_pid.
+launch() {
+  # The program keeps the output files open, so no command substitution here.
+  "$work/map_time" "$@" >"$work/launch.out" 2>>"$work/programs.log"
+  read -r started_ms started_pid <"$work/launch.out"
+  pids+=("$started_pid")
+}
+finish() {  # PID: ends a program started by launch (not our child: poll)
+  kill "$1" 2>/dev/null || true
+  local i
+  for i in $(seq 100); do [[ -d "/proc/$1" ]] || return 0; sleep 0.02; done
+}
+window_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1; }
+front() { xdotool windowactivate --sync "$(window_of "$1")" >/dev/null 2>&1 || true; }
+
+wakeups() {  # PID -> context switches of all its threads so far
+  cat /proc/"$1"/task/*/status 2>/dev/null |
+    awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n + 0 }'
+}
+cpu_ns() {  # PID -> nanoseconds on a processor, all threads
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'
+}
+threads() {  # PID -> "name switches" per thread
+  local t
+  for t in /proc/"$1"/task/*; do
+    printf '%s %s\n' "$(cat "$t/comm")" \
+      "$(awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n + 0 }' "$t/status")"
+  done
+}
+# measure NAME=PID...: wakeups/s and CPU ms/s of each over REST seconds.
+declare -A wake cpu
+measure() {
+  local pair name pid
+  declare -A w0 c0
+  for pair in "$@"; do name="${pair%%=*}" pid="${pair#*=}"; w0[$name]="$(wakeups "$pid")"; c0[$name]="$(cpu_ns "$pid")"; done
+  sleep "$rest"
+  for pair in "$@"; do
+    name="${pair%%=*}" pid="${pair#*=}"
+    wake[$name]="$(awk -v a="${w0[$name]}" -v b="$(wakeups "$pid")" -v s="$rest" 'BEGIN { printf "%.1f", (b - a) / s }')"
+    cpu[$name]="$(awk -v a="${c0[$name]}" -v b="$(cpu_ns "$pid")" -v s="$rest" 'BEGIN { printf "%.3f", (b - a) / s / 1e6 }')"
+  done
+}
+per_thread() {  # PID: wakeups/s of each thread over REST seconds
+  threads "$1" >"$work/t0"
+  sleep "$rest"
+  threads "$1" >"$work/t1"
+  join <(sort "$work/t0") <(sort "$work/t1") | awk -v s="$rest" '{ printf "  %-16s %.1f/s\n", $1, ($3 - $2) / s }'
+}
+rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
+stats() {  # numbers on stdin -> "median best"
+  sort -n | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1] }'
+}
+
+xdotool mousemove 5 5
+echo "program: $app"
+echo "== start-up, program start to mapped window, $runs starts each (alternating)"
+settings 0
+: >"$work/start-game" && : >"$work/start-bare" && : >"$work/start-text"
+for _ in $(seq "$runs"); do
+  launch "$work/bare_window"; echo "$started_ms" >>"$work/start-bare"; finish "$started_pid"
+  launch "$work/bare_window" --text; echo "$started_ms" >>"$work/start-text"; finish "$started_pid"
+  launch "$app"; echo "$started_ms" >>"$work/start-game"; finish "$started_pid"
+done
+read -r game_median game_best < <(stats <"$work/start-game")
+read -r bare_median bare_best < <(stats <"$work/start-bare")
+read -r text_median text_best < <(stats <"$work/start-text")
+echo "  game: median $game_median ms, best $game_best ms"
+echo "  bare: median $bare_median ms, best $bare_best ms"
+echo "  bare with a menu bar and status text: median $text_median ms, best $text_best ms" \
+  "($(awk -v g="$game_best" -v t="$text_best" 'BEGIN { printf "%.2f", g / t }') x for the game's best)"
+awk -v g="$game_best" -v b="$bare_best" -v gm="$game_median" -v bm="$bare_median" \
+  'BEGIN { printf "  ratio: best %.2f x, median %.2f x (target: best at most 1.2 x)\n", g / b, gm / bm }'
+
+echo "== at rest, ${rest} s each"
+measure pulse="$pulse_pid"
+pulse_alone="${wake[pulse]}"
+launch "$work/bare_window"; bare_pid="$started_pid"
+settings 0
+launch "$app"; game_pid="$started_pid"
+front "$game_pid"
+sleep 2
+measure game="$game_pid" bare="$bare_pid" pulse="$pulse_pid"
+echo "  keyboard steering, in front: game ${wake[game]}/s, bare window ${wake[bare]}/s (target: at most 1/s)"
+echo "  sound server: ${wake[pulse]}/s with the game resting, ${pulse_alone}/s without" \
+  "(extra $(awk -v a="${wake[pulse]}" -v b="$pulse_alone" 'BEGIN { printf "%.1f", a - b }')/s; target: none)"
+echo "  the game's threads:"
+per_thread "$game_pid"
+
+game_window="$(window_of "$game_pid")"
+small_kb="$(rss_kb "$game_pid")"
+# The largest size is the last item of the Size menu; Up from the first wraps to it.
+xdotool key --window "$game_window" alt+s
+sleep 0.5
+xdotool key Up Return
+sleep 2
+large_kb="$(rss_kb "$game_pid")"
+read -r ww wh < <(xwininfo -id "$game_window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+echo "== memory (resident)"
+echo "  8 x 5: $((small_kb / 1024)) MB; largest size: $((large_kb / 1024)) MB ($ww x $wh window)"
+awk -v s="$small_kb" -v l="$large_kb" -v w="$ww" -v h="$wh" 'BEGIN {
+  px = w * h * 4 / 1048576; printf "  growth %.1f MB; the window'"'"'s pixels %.1f MB; growth beyond them %.1f MB (target: at most 2 MB)\n",
+  (l - s) / 1024, px, (l - s) / 1024 - px }'
+finish "$game_pid"
+
+settings 2
+launch "$app"; game_pid="$started_pid"
+front "$bare_pid"
+sleep 2
+measure game="$game_pid"
+echo "== behind another window (pointer steering): game ${wake[game]}/s (target: at most 1/s)"
+finish "$bare_pid"
+
+launch "$work/bare_window" --timer; timer_pid="$started_pid"
+front "$game_pid"
+xdotool key --window "$(window_of "$game_pid")" Right
+sleep 2
+measure game="$game_pid" bare="$timer_pid"
+echo "== paused pointer steering, in front: game ${wake[game]}/s, ${cpu[game]} ms CPU/s;" \
+  "bare window with a 100 ms timer ${wake[bare]}/s, ${cpu[bare]} ms CPU/s"
+awk -v g="${cpu[game]}" -v b="${cpu[bare]}" 'BEGIN { printf "  CPU ratio %.2f x (target: at most 1.3 x)\n", g / b }'
+finish "$game_pid"
+finish "$timer_pid"
+
+ui_bench="$(dirname "$app")/bench/ui_bench"
+if [[ -x "$ui_bench" ]]; then
+  echo "== chew start, piece eaten to the first samples taken for the sound server (target: at most 30 ms)"
+  QT_QPA_PLATFORM=offscreen "$ui_bench" --benchmark_filter=ChewStart 2>&1 | grep -E '^BM_|ERROR' | sed 's/^/  /'
+fi

@@ -1,0 +1,61 @@
+// From a piece being eaten to the chew reaching the sound server: the device
+// is opened for each chew, so this is the open, the queueing and the audio
+// thread's first pull. Run it against a real sound server (bench/rest_bench.sh
+// starts a PulseAudio one); with no sound device it reports an error.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include "core/game.h"
+#include "ui/sdl_sound_player.h"
+
+namespace mazewend {
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > milliseconds) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+void BM_ChewStart(benchmark::State& run) {
+  SdlSoundPlayer player({QStringLiteral(MAZEWEND_ASSETS_DIR)});
+  player.Preload(EatingSound);
+  SDL_AudioSpec spec;
+  Uint8* data = nullptr;
+  Uint32 whole = 0;
+  if (!SDL_LoadWAV(MAZEWEND_ASSETS_DIR "/Njam.wav", &spec, &data, &whole)) {
+    run.SkipWithError("no chew to play");
+    return;
+  }
+  SDL_FreeWAV(data);
+  for (auto _ : run) {
+    // Every chew starts from a closed device, as at rest in the game.
+    if (!WaitFor([&] { return !player.DeviceOpen(); }, 3000)) {
+      run.SkipWithError("the device was not closed after the chew");
+      break;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    player.Play(EatingSound);
+    if (!player.DeviceOpen()) {
+      run.SkipWithError("no sound device");
+      break;
+    }
+    while (player.QueuedBytes() >= whole && clock.elapsed() < 3000) {
+    }
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    run.SetIterationTime(seconds);
+    // One late start is what a player notices; the mean would hide it.
+    run.counters["worst_ms"] = std::max(static_cast<double>(run.counters["worst_ms"]), seconds * 1e3);
+  }
+}
+BENCHMARK(BM_ChewStart)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace mazewend

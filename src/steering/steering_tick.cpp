@@ -1,0 +1,17 @@
+#include "steering/steering_tick.h"
+
+namespace mazewend {
+
+bool SteeringTickNeeded(const TickSituation& situation) {
+  if (!situation.inFront || situation.minimized || situation.modalOpen || situation.sequenceRunning) return false;
+  switch (situation.navigation) {
+    case NavJoystick:
+    case NavMouse:
+    case NavMousePaused:
+      return true;
+    default:
+      return false;  // keyboard steering: the keys move the mouse themselves
+  }
+}
+
+}  // namespace mazewend

@@ -1,0 +1,23 @@
+#pragma once
+
+// When the 100 ms steering tick has anything to do. Outside those situations
+// the timer is stopped, so a game left open costs no wakeups at all.
+
+#include "core/basic_types.h"
+
+namespace mazewend {
+
+struct TickSituation {
+  bool inFront = false;          // the main window is the active window
+  bool minimized = false;
+  bool modalOpen = false;        // a dialog or message box of the program
+  bool sequenceRunning = false;  // eating, winning or building a new game
+  Integer navigation = 0;
+};
+
+// True when a tick could move the mouse or notice the pointer: the window in
+// front and free, steering by joystick, pointer or paused pointer. A paused
+// pointer needs the tick to see that the pointer has moved.
+bool SteeringTickNeeded(const TickSituation& situation);
+
+}  // namespace mazewend

@@ -1,0 +1,54 @@
+#include "ui/steering_timer_switch.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+
+namespace mazewend {
+
+SteeringTimerSwitch::SteeringTimerSwitch(QMainWindow& window, QTimer& timer, const Game& game,
+                                         const GameState& state)
+    : QObject(&window), window_(window), timer_(timer), game_(game), state_(state) {
+  window_.installEventFilter(this);
+}
+
+TickSituation SteeringTimerSwitch::Situation() const {
+  TickSituation situation;
+  situation.inFront = QApplication::activeWindow() == &window_;
+  situation.minimized = window_.isMinimized();
+  situation.modalOpen = QApplication::activeModalWidget() != nullptr;
+  // The window is disabled while a new maze is built.
+  situation.sequenceRunning = game_.InSequence() || !window_.isEnabled();
+  situation.navigation = state_.Navigation;
+  return situation;
+}
+
+void SteeringTimerSwitch::Update() {
+  const bool needed = SteeringTickNeeded(Situation());
+  if (needed == timer_.isActive()) return;
+  if (needed) {
+    timer_.start();
+  } else {
+    timer_.stop();
+  }
+}
+
+bool SteeringTimerSwitch::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ActivationChange:
+    case QEvent::WindowStateChange:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+    case QEvent::WindowBlocked:  // a modal window of the program opened
+    case QEvent::WindowUnblocked:
+      // Qt has taken the change in before it sends the event.
+      Update();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace mazewend
