@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core python3
   weston qt6-wayland appstream desktop-file-utils lintian dpkg-dev file man-db groff-base
+  pulseaudio
 )
 
 missing=()
