@@ -13,16 +13,7 @@ start_x 1000x700
 private_home
 export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="mazewend-pointer-$$"
 
-cat >"$work/weston.ini" <<INI
-[shell]
-background-color=0xff302010
-panel-position=none
-locking=false
-INI
-weston --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1000 --height=700 \
-  --debug --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
-pids+=($!)
-wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(tail -3 "$work/weston.log")"
+start_weston x11-backend.so 1000 700
 weston_window() { xwininfo -root -tree | grep -q '"Weston Compositor'; }
 wait_for weston_window || fail "weston's output window did not appear"
 # weston's output fills the X screen from its origin, so X and Wayland

@@ -12,17 +12,7 @@ private_home
 unset DISPLAY
 export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="mazewend-test-$$"
 
-# A plain background and no panel keep the screenshot simple.
-cat >"$work/weston.ini" <<INI
-[shell]
-background-color=0xff302010
-panel-position=none
-locking=false
-INI
-weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1280 --height=800 \
-  --debug --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
-pids+=($!)
-wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(tail -3 "$work/weston.log")"
+start_weston headless-backend.so 1280 800
 
 MAZEWEND_PRINT_STATE=1 "$program" >"$work/app.out" 2>"$work/app.err" &
 app=$!

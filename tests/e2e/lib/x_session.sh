@@ -47,6 +47,23 @@ start_openbox() {  # [openbox options...]
   wait_for wm_running || fail "openbox did not start"
 }
 
+# Starts weston on the socket $WAYLAND_DISPLAY names, with a plain background
+# and no panel so that screenshots stay simple, and waits for its socket.
+start_weston() {  # backend width height [weston options...]
+  local backend="$1" width="$2" height="$3"
+  shift 3
+  cat >"$work/weston.ini" <<INI
+[shell]
+background-color=0xff302010
+panel-position=none
+locking=false
+INI
+  weston --backend="$backend" --use-pixman --socket="$WAYLAND_DISPLAY" --width="$width" --height="$height" \
+    --debug --config="$work/weston.ini" "$@" >"$work/weston.log" 2>&1 &
+  pids+=($!)
+  wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(tail -3 "$work/weston.log")"
+}
+
 private_home() {
   export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
