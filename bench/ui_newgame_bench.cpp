@@ -30,20 +30,30 @@ class ToWidget final : public BoardObserver {
   BoardWidget& widget_;
 };
 
-void BM_NewGameAndFirstPaint(benchmark::State& run) {
+// A game with fake stones and extra cheese whose board widget follows the
+// board, as in the main window.
+struct PaintedGame {
+  PaintedGame(int width, int height) {
+    state.MazeWidth = static_cast<Integer>(width);
+    state.MazeHeight = static_cast<Integer>(height);
+    state.FakeStones = True;
+    state.MultiCheese = True;
+    SetStepSizes(state, 480, 480);
+    board.SetObserver(&observer);
+  }
+
   GameState state;
-  state.MazeWidth = static_cast<Integer>(run.range(0));
-  state.MazeHeight = static_cast<Integer>(run.range(1));
-  state.FakeStones = True;
-  state.MultiCheese = True;
-  SetStepSizes(state, 480, 480);
   Board board;
   IdleHost host;
-  auto random = StandardRandomSource::Seeded(42);
-  Game game(state, board, random, host);
-  BoardWidget widget(board, state);
-  ToWidget observer(widget);
-  board.SetObserver(&observer);
+  StandardRandomSource random = StandardRandomSource::Seeded(42);
+  Game game{state, board, random, host};
+  BoardWidget widget{board, state};
+  ToWidget observer{widget};
+};
+
+void BM_NewGameAndFirstPaint(benchmark::State& run) {
+  PaintedGame painted(static_cast<int>(run.range(0)), static_cast<int>(run.range(1)));
+  auto& [state, board, host, random, game, widget, observer] = painted;
   widget.resize(widget.sizeHint());
   QImage image(widget.size(), QImage::Format_RGB32);
 
@@ -59,19 +69,8 @@ BENCHMARK(BM_NewGameAndFirstPaint)->Args({99, 66})->Args({8, 5})->Unit(benchmark
 // What one step of the mouse repaints: the area it left and the area it
 // entered, among fake stones at the largest size.
 void BM_RepaintAfterStep(benchmark::State& run) {
-  GameState state;
-  state.MazeWidth = 99;
-  state.MazeHeight = 66;
-  state.FakeStones = True;
-  state.MultiCheese = True;
-  SetStepSizes(state, 480, 480);
-  Board board;
-  IdleHost host;
-  auto random = StandardRandomSource::Seeded(42);
-  Game game(state, board, random, host);
-  BoardWidget widget(board, state);
-  ToWidget observer(widget);
-  board.SetObserver(&observer);
+  PaintedGame painted(99, 66);
+  auto& [state, board, host, random, game, widget, observer] = painted;
   game.NewGame();
   widget.resize(widget.sizeHint());
   QImage image(widget.size(), QImage::Format_RGB32);
