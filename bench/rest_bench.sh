@@ -12,7 +12,8 @@
 #  - the chew's start against the sound server (bench/ui_bench, if built).
 # Not a test: it prints figures and checks nothing.
 # Usage: bench/rest_bench.sh [path/to/mazewend]   (default: build/mazewend)
-#   RUNS=15 starts of each program; REST_SECONDS=10 per measurement.
+#   RUNS=15 starts of each program; REST_SECONDS=10 per measurement;
+#   STARTUP_ONLY=1 stops after the start-up figures.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 app="$(realpath "${1:-$here/../build/mazewend}")"
@@ -115,6 +116,7 @@ echo "  bare with a menu bar and status text: median $text_median ms, best $text
   "($(awk -v g="$game_best" -v t="$text_best" 'BEGIN { printf "%.2f", g / t }') x for the game's best)"
 awk -v g="$game_best" -v b="$bare_best" -v gm="$game_median" -v bm="$bare_median" \
   'BEGIN { printf "  ratio: best %.2f x, median %.2f x (target: best at most 1.2 x)\n", g / b, gm / bm }'
+[[ -z "${STARTUP_ONLY:-}" ]] || exit 0
 
 echo "== at rest, ${rest} s each"
 measure pulse="$pulse_pid"

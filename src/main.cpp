@@ -4,6 +4,7 @@
 
 #include "core/random_source.h"
 #include "ui/after_first_paint.h"
+#include "ui/font_warm_up.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
 #include "ui/quit_on_signal.h"
@@ -11,10 +12,14 @@
 #include "ui/sdl_sound_player.h"
 
 int main(int argc, char* argv[]) {
+  // Started first: it overlaps the font configuration with the display
+  // connection below.
+  mazewend::FontWarmUp fonts;
   // Before SDL starts: SDL must leave SIGINT and SIGTERM alone, or the
   // program would not quit when asked; QuitOnSignal turns them into a quit.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   QApplication app(argc, argv);
+  fonts.Finish();
   mazewend::QuitOnSignal quitOnSignal;
 
   mazewend::QtSettingsStore settings;
