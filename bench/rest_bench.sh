@@ -165,6 +165,8 @@ measure game="$game_pid" bare="$timer_pid"
 echo "== paused pointer steering, in front: game ${wake[game]}/s, ${cpu[game]} ms CPU/s;" \
   "bare window with a 100 ms timer ${wake[bare]}/s, ${cpu[bare]} ms CPU/s"
 awk -v g="${cpu[game]}" -v b="${cpu[bare]}" 'BEGIN { printf "  CPU ratio %.2f x (target: at most 1.3 x)\n", g / b }'
+echo "  the game's threads:"
+per_thread "$game_pid"
 finish "$game_pid"
 finish "$timer_pid"
 
