@@ -45,13 +45,8 @@ program="$root/usr/games/mazewend"
 
 start_x 1024x768
 private_home
-mkdir -p "$work/elsewhere"
-cd "$work/elsewhere"
-strace -f -qq -e trace=openat -o "$work/trace" "$program" >"$work/app.log" 2>&1 &
-pids+=($!)
-shown() { xdotool search --onlyvisible --name '^Mazewend$'; }
-wait_for shown || fail "the unpacked program shows no window: $(head -5 "$work/app.log")"
-sleep 0.5
-grep -E "openat\([^\"]*\"$root/usr/games/\.\./share/games/mazewend/Njam.wav\", [^)]*\) = [0-9]+|openat\([^\"]*\"$root/usr/share/games/mazewend/Njam.wav\", [^)]*\) = [0-9]+" \
-  "$work/trace" >/dev/null || fail "the unpacked program did not open its sound from $root/usr/share/games/mazewend"
+start_traced "$program" || fail "the unpacked program shows no window: $(head -5 "$work/app.log")"
+# The sound is read once the window is on the screen.
+wait_for opened "$root/usr(/games/\.\.)?/share/games/mazewend/Njam.wav" ||
+  fail "the unpacked program did not open its sound from $root/usr/share/games/mazewend"
 echo "debian package test passed"

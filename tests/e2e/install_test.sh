@@ -28,19 +28,11 @@ grep -qx 'Icon=mazewend' "$prefix/share/applications/org.example.mazewend.deskto
 
 start_x 1024x768
 private_home
-mkdir -p "$work/elsewhere"
-
 # Started from a folder with no sound in it, the build folder out of reach.
-cd "$work/elsewhere"
-strace -f -qq -e trace=openat -o "$work/trace" "$prefix/bin/mazewend" >"$work/app.log" 2>&1 &
-pids+=($!)
-shown() { xdotool search --onlyvisible --name '^Mazewend$'; }
-wait_for shown || fail "the installed program shows no window"
-sleep 0.5
-
+start_traced "$prefix/bin/mazewend" || fail "the installed program shows no window"
 # The sound is read once the window is on the screen.
-read_sound() { grep -E "openat\([^\"]*\"$prefix/share/mazewend/Njam.wav\", [^)]*\) = [0-9]+" "$work/trace"; }
-wait_for read_sound || fail "the installed program did not open its sound from $prefix/share/mazewend"
+wait_for opened "$prefix/share/mazewend/Njam.wav" ||
+  fail "the installed program did not open its sound from $prefix/share/mazewend"
 if grep -E "\"$build/" "$work/trace" | grep -v -E '= -1 ' >/dev/null; then
   fail "the installed program read from the build folder"
 fi

@@ -7,6 +7,9 @@
 #   start_openbox [OPT]  the window manager, once it has taken over the screen
 #   private_home         HOME, config and runtime folders inside the work folder,
 #                        so the player's own settings are never touched
+#   start_traced PROGRAM the program under strace (files it opens), started from
+#                        an empty folder, once its window shows
+#   opened REGEX         true once the traced program has opened a matching path
 # KEEP_SHOTS=1 keeps the work folder (and its screenshots) for a look.
 
 work="$(mktemp -d)"
@@ -62,6 +65,18 @@ INI
     --debug --config="$work/weston.ini" "$@" >"$work/weston.log" 2>&1 &
   pids+=($!)
   wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(tail -3 "$work/weston.log")"
+}
+
+start_traced() {  # program
+  mkdir -p "$work/elsewhere"
+  (cd "$work/elsewhere" && exec strace -f -qq -e trace=openat -o "$work/trace" "$1" >"$work/app.log" 2>&1) &
+  pids+=($!)
+  shown() { xdotool search --onlyvisible --name '^Mazewend$'; }
+  wait_for shown
+}
+
+opened() {  # extended regex of a path
+  grep -qE "openat\([^\"]*\"$1\", [^)]*\) = [0-9]+" "$work/trace"
 }
 
 private_home() {
