@@ -9,11 +9,13 @@
 #    empty 100 ms timer);
 #  - the sound server's extra wakeups per second while the game rests;
 #  - resident memory at 8 x 5 and at the largest size, and the window's pixels;
-#  - the chew's start against the sound server (bench/ui_bench, if built).
+#  - the chew's start against the sound server (bench/ui_bench, if built), and
+#    against PipeWire's PulseAudio server where PipeWire is installed.
 # Not a test: it prints figures and checks nothing.
 # Usage: bench/rest_bench.sh [path/to/mazewend]   (default: build/mazewend)
 #   RUNS=15 starts of each program; REST_SECONDS=10 per measurement;
-#   STARTUP_ONLY=1 stops after the start-up figures.
+#   STARTUP_ONLY=1 stops after the start-up figures; CHEW_ONLY=1 measures only
+#   the chew's start.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 app="$(realpath "${1:-$here/../build/mazewend}")"
@@ -97,6 +99,7 @@ stats() {  # numbers on stdin -> "median best"
   sort -n | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1] }'
 }
 
+if [[ -z "${CHEW_ONLY:-}" ]]; then
 xdotool mousemove 5 5
 echo "program: $app"
 echo "== start-up, program start to mapped window, $runs starts each (alternating)"
@@ -169,9 +172,35 @@ echo "  the game's threads:"
 per_thread "$game_pid"
 finish "$game_pid"
 finish "$timer_pid"
+fi
 
 ui_bench="$(dirname "$app")/bench/ui_bench"
-if [[ -x "$ui_bench" ]]; then
-  echo "== chew start, piece eaten to the first samples taken for the sound server (target: at most 30 ms)"
+chew_start() {  # SERVER-NAME: runs the chew benchmark against PULSE_SERVER
+  echo "== chew start against $1, piece eaten to the first samples taken for the server (target: at most 30 ms)"
   QT_QPA_PLATFORM=offscreen "$ui_bench" --benchmark_filter=ChewStart 2>&1 | grep -E '^BM_|ERROR' | sed 's/^/  /'
+}
+if [[ -x "$ui_bench" ]]; then
+  chew_start "PulseAudio on a null sink"
+  # PulseAudio's null sink renders 2 s ahead while idle and, once a stream
+  # arrives, may rewind only the new stream's short latency: a chew then waits
+  # for the rest of that idle block (seen as "late" above). Where PipeWire is
+  # installed (Debian 12's desktop sound server: pipewire-pulse, wireplumber),
+  # the chew is measured against its PulseAudio server too.
+  if command -v pipewire-pulse >/dev/null && command -v wireplumber >/dev/null &&
+    command -v dbus-run-session >/dev/null && command -v pactl >/dev/null; then
+    mkdir -p "$work/pw/run" && chmod 700 "$work/pw/run"
+    XDG_RUNTIME_DIR="$work/pw/run" HOME="$work/pw" setsid dbus-run-session -- sh -c \
+      'pipewire & sleep 0.5; wireplumber & sleep 0.5; pipewire-pulse & wait' >"$work/pipewire.log" 2>&1 &
+    pw_group=$!
+    pids+=("$pw_group")
+    export PULSE_SERVER="unix:$work/pw/run/pulse/native"
+    if wait_for pactl info && pactl load-module module-null-sink sink_name=null >/dev/null &&
+      pactl set-default-sink null; then
+      sleep 1
+      chew_start "PipeWire's PulseAudio server on a null sink"
+    else
+      echo "  (PipeWire did not start; see $work/pipewire.log)"
+    fi
+    kill -- -"$pw_group" 2>/dev/null || true
+  fi
 fi
