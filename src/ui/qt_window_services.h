@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include "steering/steering_platform.h"
+#include "ui/x11_pointer_watch.h"
 
 namespace mazewend {
 
@@ -19,6 +20,7 @@ class QtWindowServices final : public WindowServices {
   bool IsMainWindowForeground() override;
   bool IsMainWindowMinimized() override;
   CursorPoint GetCursorPos() override;
+  CursorPoint PausedCursorPos() override;
   CursorPoint ClientOrigin() override;
   // The outer rectangle on the screen, frame included.
   ScreenRect GetWindowRect();
@@ -39,9 +41,12 @@ class QtWindowServices final : public WindowServices {
 
  private:
   static bool OnWayland();
+  // Every screen shows Qt's pixels one to one (no scaling).
+  static bool UnscaledScreens();
   int MenuBarHeight() const;
 
   QMainWindow& window_;
+  X11PointerWatch pointerWatch_;
 };
 
 }  // namespace mazewend
