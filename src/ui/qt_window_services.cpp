@@ -27,6 +27,8 @@ CursorPoint QtWindowServices::PausedCursorPos() {
   return GetCursorPos();
 }
 
+bool QtWindowServices::PausedPointerWatched() const { return UnscaledScreens() && pointerWatch_.Watching(); }
+
 CursorPoint QtWindowServices::ClientOrigin() {
   // The board fills the client area from its top-left corner down to the
   // status bar.

@@ -21,6 +21,10 @@ class QtWindowServices final : public WindowServices {
   bool IsMainWindowMinimized() override;
   CursorPoint GetCursorPos() override;
   CursorPoint PausedCursorPos() override;
+  // True while pointer motion is reported by itself, to `moved`: a paused
+  // pointer then needs only a slow tick (for warps).
+  bool PausedPointerWatched() const;
+  void SetPausedPointerMoved(std::function<void()> moved) { pointerWatch_.SetMotionHandler(std::move(moved)); }
   CursorPoint ClientOrigin() override;
   // The outer rectangle on the screen, frame included.
   ScreenRect GetWindowRect();

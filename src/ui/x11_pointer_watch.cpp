@@ -15,9 +15,10 @@ namespace mazewend {
 
 namespace {
 
-// Every tenth tick asks the server even without raw motion, for warps by
-// other programs: a second at the steering tick.
-constexpr int TicksPerQuestion = 10;
+// A question this long after the last goes to the server even without raw
+// motion, for warps by other programs. A little under the slow tick's second,
+// which a coarse timer may fire a few per cent early.
+constexpr std::chrono::milliseconds AskAtLeastEvery{900};
 
 // The display Qt opened (it may come from -display rather than DISPLAY).
 const char* QtDisplayName() {
@@ -111,6 +112,11 @@ void X11PointerWatch::Readable() {
   // (steering resumed, the window went behind, the mode changed).
   moved_ = true;
   Listen(false);
+  if (motionHandler_) motionHandler_();
+}
+
+bool X11PointerWatch::Watching() const {
+  return listening_ && !moved_ && connection_ != nullptr && xcb_connection_has_error(connection_) == 0;
 }
 
 std::optional<QPoint> X11PointerWatch::Position() {
@@ -121,9 +127,10 @@ std::optional<QPoint> X11PointerWatch::Position() {
   if (connection_ == nullptr || xcb_connection_has_error(connection_) != 0) return std::nullopt;
   if (!listening_) Listen(true);
 
-  if (moved_ || !last_ || ++ticksSinceAsked_ >= TicksPerQuestion) {
+  const auto now = std::chrono::steady_clock::now();
+  if (moved_ || !last_ || now - lastAsked_ >= AskAtLeastEvery) {
     last_ = AskAndWait();
-    ticksSinceAsked_ = 0;
+    lastAsked_ = now;
   }
   if (xcb_connection_has_error(connection_) != 0) return std::nullopt;
   return last_;

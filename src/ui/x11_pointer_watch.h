@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QPoint>
+#include <chrono>
+#include <functional>
 #include <optional>
 
 class QSocketNotifier;
@@ -18,12 +20,12 @@ namespace mazewend {
 // own and listens there for raw motion, which every pointing device (and
 // every synthetic device) produces whatever window the pointer is over. While
 // none comes the pointer has not moved and the last answer stands: the tick
-// makes no system call at all. Raw motion wakes the watch once, and it stops
-// listening; the next tick asks the server, waits, and listens again. A warp by another program moves the pointer
-// without raw motion, so every tenth tick asks regardless: a warp shows
-// within a second. Each such question costs about a tick of its own (system
-// calls are dear on virtual machines), so asking more often would eat most
-// of what the watch saves.
+// makes no system call at all, and the tick itself can slow down to once a
+// second (see SteeringTickInterval). Raw motion wakes the watch once: it stops
+// listening and tells its owner, whose tick then asks the server, waits, and
+// listens again. A warp by another program moves the pointer without raw
+// motion, so a question at least a second after the last one goes to the
+// server regardless: a warp shows within about a second.
 class X11PointerWatch final : public QObject {
  public:
   X11PointerWatch();
@@ -35,6 +37,9 @@ class X11PointerWatch final : public QObject {
   // not run on X11, the server lacks raw motion, or the connection broke:
   // the caller asks Qt then. The first call connects.
   std::optional<QPoint> Position();
+  // True while raw motion would be reported: the handler is called then.
+  bool Watching() const;
+  void SetMotionHandler(std::function<void()> handler) { motionHandler_ = std::move(handler); }
 
  private:
   bool Connect();
@@ -52,7 +57,8 @@ class X11PointerWatch final : public QObject {
   QSocketNotifier* notifier_ = nullptr;
   bool listening_ = false;
   bool moved_ = false;  // raw motion since the last answer
-  int ticksSinceAsked_ = 0;
+  std::chrono::steady_clock::time_point lastAsked_;
+  std::function<void()> motionHandler_;
   std::optional<QPoint> last_;
 };
 

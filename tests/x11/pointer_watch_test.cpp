@@ -2,6 +2,8 @@
 // xdotool moves the pointer both ways a player's world can: mousemove_relative
 // goes through a synthetic device, like a real mouse, and makes raw motion;
 // mousemove warps the pointer, as another program may, and makes none.
+// Questions here come faster than the watch's once-a-second question to the
+// server, so only raw motion can change their answers, until a second passes.
 #include <QCursor>
 #include <QProcess>
 #include <QTest>
@@ -66,19 +68,37 @@ class PointerWatchTest : public QObject {
     QCOMPARE(watch.Position(), after);
   }
 
-  void aWarpShowsWithinTenQuestions() {
+  void aWarpShowsAtTheFirstQuestionASecondLater() {
     Xdotool({"mousemove", "500", "500"});
     X11PointerWatch watch;
     const std::optional<QPoint> before = watch.Position();
     Xdotool({"mousemove", "520", "480"});
     Settle();
-    int questions = 0;
-    std::optional<QPoint> now = before;
-    while (now == before && questions < 10) {
-      now = watch.Position();
-      ++questions;
+    // No raw motion: the quiet answer stands, without a question to the server.
+    QCOMPARE(watch.Position(), before);
+    QTest::qWait(1000);
+    QCOMPARE(watch.Position(), std::optional<QPoint>(QPoint(520, 480)));
+  }
+
+  // The owner hears of device motion at once, once, and then of nothing
+  // until it asks again; a quiet pointer is reported as watched.
+  void deviceMotionIsReportedOnce() {
+    Xdotool({"mousemove", "200", "200"});
+    X11PointerWatch watch;
+    int reports = 0;
+    watch.SetMotionHandler([&reports] { ++reports; });
+    watch.Position();
+    QVERIFY(watch.Watching());
+    Settle();
+    QCOMPARE(reports, 0);
+    for (int i = 0; i < 3; ++i) {
+      Xdotool({"mousemove_relative", "--", "5", "5"});
+      Settle();
     }
-    QCOMPARE(now, std::optional<QPoint>(QPoint(520, 480)));
+    QCOMPARE(reports, 1);
+    QVERIFY(!watch.Watching());
+    watch.Position();
+    QVERIFY(watch.Watching());
   }
 };
 
