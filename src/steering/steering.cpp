@@ -97,7 +97,7 @@ void Steering::Timer1Timer() {
       break;
     case NavMousePaused: {
       if (!window_.IsPointerInSight()) break;
-      const CursorPoint cursor = window_.GetCursorPos();
+      const CursorPoint cursor = window_.PausedCursorPos();
       if (cursor.x != state_.LastCursor.x || cursor.y != state_.LastCursor.y) state_.Navigation = NavMouse;
       break;
     }

@@ -24,6 +24,10 @@ class WindowServices {
   virtual bool IsMainWindowForeground() = 0;
   virtual bool IsMainWindowMinimized() = 0;
   virtual CursorPoint GetCursorPos() = 0;
+  // The same, for a tick that only waits for the pointer to move (paused
+  // pointer steering): it is asked ten times a second while the answer
+  // hardly ever changes, so a platform may answer from what it already knows.
+  virtual CursorPoint PausedCursorPos() { return GetCursorPos(); }
   // Where the top-left corner of the main window's client area (the board,
   // below the menu bar) lies on the screen, in pixels. Only the toolkit knows
   // this exactly: window managers draw frames whose bottom edge is thicker

@@ -14,4 +14,8 @@ bool SteeringTickNeeded(const TickSituation& situation) {
   }
 }
 
+int SteeringTickInterval(const TickSituation& situation) {
+  return situation.navigation == NavMousePaused && situation.pointerWatched ? WatchedPauseTickMs : SteeringTickMs;
+}
+
 }  // namespace mazewend

@@ -94,11 +94,17 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   steering_ = std::make_unique<Steering>(*game_, *windowServices_, *services.joystick, *services.messageBox);
   board_.SetObserver(this);
 
-  Timer1->setInterval(100);
+  Timer1->setInterval(SteeringTickMs);
   connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
   // The timer runs only while a tick can act; the switch starts it once the
   // window is shown and in front.
   timerSwitch_ = new SteeringTimerSwitch(*this, *Timer1, *game_, state_);
+  timerSwitch_->SetPointerWatched([this] { return windowServices_->PausedPointerWatched(); });
+  // A watched paused pointer that moves gets its tick at once; while ticks
+  // are off (behind, a dialog open) the next tick that comes sees the move.
+  windowServices_->SetPausedPointerMoved([this] {
+    if (Timer1->isActive()) Timer1_Timer();
+  });
   if (qtHost_) qtHost_->SetSteeringCheck([this] { timerSwitch_->Update(); });
 
   Form_Load();

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 namespace mazewend {
 
@@ -18,6 +19,16 @@ CursorPoint QtWindowServices::GetCursorPos() {
   return CursorPoint{pos.x(), pos.y()};
 }
 
+CursorPoint QtWindowServices::PausedCursorPos() {
+  // The watch speaks in device pixels, which are Qt's only without scaling.
+  if (UnscaledScreens()) {
+    if (const std::optional<QPoint> pos = pointerWatch_.Position()) return CursorPoint{pos->x(), pos->y()};
+  }
+  return GetCursorPos();
+}
+
+bool QtWindowServices::PausedPointerWatched() const { return UnscaledScreens() && pointerWatch_.Watching(); }
+
 CursorPoint QtWindowServices::ClientOrigin() {
   // The board fills the client area from its top-left corner down to the
   // status bar.
@@ -27,8 +38,16 @@ CursorPoint QtWindowServices::ClientOrigin() {
   return CursorPoint{origin.x(), origin.y()};
 }
 
+bool QtWindowServices::UnscaledScreens() {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  return std::all_of(screens.begin(), screens.end(),
+                     [](const QScreen* screen) { return screen->devicePixelRatio() == 1.0; });
+}
+
 bool QtWindowServices::OnWayland() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  // The platform cannot change while the program runs; the steering tick asks.
+  static const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  return wayland;
 }
 
 // X11 tells where the pointer is anywhere on the screen. Wayland tells a

@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include "steering/steering_platform.h"
+#include "ui/x11_pointer_watch.h"
 
 namespace mazewend {
 
@@ -19,6 +20,11 @@ class QtWindowServices final : public WindowServices {
   bool IsMainWindowForeground() override;
   bool IsMainWindowMinimized() override;
   CursorPoint GetCursorPos() override;
+  CursorPoint PausedCursorPos() override;
+  // True while pointer motion is reported by itself, to `moved`: a paused
+  // pointer then needs only a slow tick (for warps).
+  bool PausedPointerWatched() const;
+  void SetPausedPointerMoved(std::function<void()> moved) { pointerWatch_.SetMotionHandler(std::move(moved)); }
   CursorPoint ClientOrigin() override;
   // The outer rectangle on the screen, frame included.
   ScreenRect GetWindowRect();
@@ -39,9 +45,12 @@ class QtWindowServices final : public WindowServices {
 
  private:
   static bool OnWayland();
+  // Every screen shows Qt's pixels one to one (no scaling).
+  static bool UnscaledScreens();
   int MenuBarHeight() const;
 
   QMainWindow& window_;
+  X11PointerWatch pointerWatch_;
 };
 
 }  // namespace mazewend

@@ -20,11 +20,16 @@ TickSituation SteeringTimerSwitch::Situation() const {
   // The window is disabled while a new maze is built.
   situation.sequenceRunning = game_.InSequence() || !window_.isEnabled();
   situation.navigation = state_.Navigation;
+  situation.pointerWatched = pointerWatched_ && pointerWatched_();
   return situation;
 }
 
 void SteeringTimerSwitch::Update() {
-  const bool needed = SteeringTickNeeded(Situation());
+  const TickSituation situation = Situation();
+  const bool needed = SteeringTickNeeded(situation);
+  // Setting the interval of a running timer restarts it: only on a change.
+  const int interval = SteeringTickInterval(situation);
+  if (interval != timer_.interval()) timer_.setInterval(interval);
   if (needed == timer_.isActive()) return;
   if (needed) {
     timer_.start();

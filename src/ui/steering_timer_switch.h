@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 #include "core/game.h"
 #include "core/game_state.h"
@@ -11,13 +12,17 @@ class QMainWindow;
 
 namespace mazewend {
 
-// Starts the steering timer when a tick can act and stops it otherwise. It
+// Starts the steering timer when a tick can act and stops it otherwise, and
+// sets its interval (slow for a watched paused pointer). It
 // looks again whenever the main window is activated, deactivated, minimized
 // or restored, and whenever the window calls Update (after a key, a tick, a
 // dialog or a new game).
 class SteeringTimerSwitch final : public QObject {
  public:
   SteeringTimerSwitch(QMainWindow& window, QTimer& timer, const Game& game, const GameState& state);
+
+  // Whether the platform reports pointer motion by itself now.
+  void SetPointerWatched(std::function<bool()> watched) { pointerWatched_ = std::move(watched); }
 
   void Update();
   TickSituation Situation() const;
@@ -30,6 +35,7 @@ class SteeringTimerSwitch final : public QObject {
   QTimer& timer_;
   const Game& game_;
   const GameState& state_;
+  std::function<bool()> pointerWatched_;
 };
 
 }  // namespace mazewend

@@ -45,5 +45,26 @@ TEST_P(SteeringTickTest, RunsOnlyWhenATickCanAct) {
 
 INSTANTIATE_TEST_SUITE_P(Situations, SteeringTickTest, ::testing::ValuesIn(TickCases));
 
+// Only a paused pointer that the platform watches may tick slowly: every
+// other mode that ticks must keep the 100 ms pace, watched or not.
+TEST(SteeringTickInterval, SlowOnlyForAWatchedPausedPointer) {
+  struct IntervalCase {
+    Integer navigation;
+    bool watched;
+    int ms;
+  };
+  const IntervalCase cases[] = {
+      {NavMousePaused, true, WatchedPauseTickMs}, {NavMousePaused, false, SteeringTickMs},
+      {NavMouse, true, SteeringTickMs},           {NavJoystick, true, SteeringTickMs},
+      {NavKeyboard, true, SteeringTickMs},
+  };
+  for (const IntervalCase& c : cases) {
+    TickSituation situation{true, false, false, false, c.navigation};
+    situation.pointerWatched = c.watched;
+    EXPECT_EQ(SteeringTickInterval(situation), c.ms) << "navigation " << c.navigation << ", watched " << c.watched;
+  }
+  EXPECT_EQ(SteeringTickMs, 100);
+}
+
 }  // namespace
 }  // namespace mazewend

@@ -3,7 +3,9 @@
 #  1. with keyboard steering, arrow keys pressed with xdotool move the mouse;
 #  2. with pointer steering (the default), putting the real pointer beside the
 #     mouse picture, along an open passage, makes the mouse follow it;
-#  3. the program's idle CPU use over ten seconds is printed.
+#  3. an arrow key pauses pointer steering; moving the pointer (through a
+#     device, or warped by another program) resumes it;
+#  4. the program's idle CPU use over ten seconds is printed.
 # Screenshots stay in $MAZEWEND_E2E_SHOTS when that is set (to look at them).
 set -euo pipefail
 app="$(realpath "$1")"
@@ -209,7 +211,46 @@ echo "the leading edge stopped $short pixels short of the pointer"
 ((short >= 0 && short <= 3)) || fail "the mouse stopped $short pixels short of the pointer, not 0 to 3"
 echo "the mouse followed the pointer and stopped beside it"
 
-# ---- 3. Idle cost: window in front, nothing moving ----
+# ---- 3. Paused pointer steering ----
+# An arrow key pauses pointer steering: the mouse steps back and stays there
+# although the pointer has not moved. Moving the pointer resumes it, also to
+# a place outside the window: moved through a device (xdotool's
+# mousemove_relative, a synthetic one, as a real mouse would), and warped
+# there by another program (xdotool's mousemove), which makes no device motion.
+case "$direction" in
+  "1 0") back=Left far_x=1279 far_y=$cy ;;
+  "-1 0") back=Right far_x=0 far_y=$cy ;;
+  "0 1") back=Up far_x=$cx far_y=1023 ;;
+  "0 -1") back=Down far_x=$cx far_y=0 ;;
+esac
+# pause NAME: an arrow key back the way the mouse came; then it must stay put.
+pause() {
+  xdotool key --window "$window" "$back"
+  settle "$1"
+  sleep 1.5
+  shot "$1-later"
+  [[ "$(changes "$1" "$1-later")" == none ]] || fail "the mouse followed the pointer while steering was paused ($1)"
+}
+pause paused
+[[ "$(changes pointer-followed paused)" != none ]] || fail "the arrow key did not move the mouse"
+xdotool mousemove_relative -- $((far_x - px)) $((far_y - py))
+sleep 1.5
+settle resumed
+[[ "$(changes paused resumed)" != none ]] || fail "moving the pointer outside the window did not resume pointer steering"
+echo "an arrow key paused pointer steering; moving the pointer resumed it"
+pause paused-again
+# Somewhere else outside the window, the same way.
+case "$direction" in
+  "1 0" | "-1 0") warp_y=$((far_y + 40)) warp_x=$far_x ;;
+  *) warp_x=$((far_x + 40)) warp_y=$far_y ;;
+esac
+xdotool mousemove "$warp_x" "$warp_y"
+sleep 2
+settle warped
+[[ "$(changes paused-again warped)" != none ]] || fail "a pointer warped by another program did not resume pointer steering"
+echo "a pointer warped by another program resumed pointer steering"
+
+# ---- 4. Idle cost: window in front, nothing moving ----
 settle idle
 ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
 hz="$(getconf CLK_TCK)"
