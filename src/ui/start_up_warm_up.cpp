@@ -1,0 +1,55 @@
+#include "ui/start_up_warm_up.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QImageReader>
+#ifdef MAZEWEND_HAVE_QT_DBUS
+#include <QDBusConnection>
+#endif
+
+namespace mazewend {
+
+StartUpWarmUp::StartUpWarmUp() : thread_([this] { Run(); }) {}
+
+StartUpWarmUp::~StartUpWarmUp() { Finish(); }
+
+void StartUpWarmUp::Finish() {
+  if (!thread_.joinable()) return;
+  {
+    const std::lock_guard lock(mutex_);
+    cancelled_ = true;
+  }
+  ready_.notify_one();
+  thread_.join();
+}
+
+void StartUpWarmUp::ApplicationReady() {
+  {
+    const std::lock_guard lock(mutex_);
+    applicationReady_ = true;
+  }
+  ready_.notify_one();
+}
+
+void StartUpWarmUp::Run() {
+  // The library guards its first configuration itself: should Qt get there
+  // first, one of the two loaded configs is dropped and both callers share the
+  // other.
+  FcInit();
+  {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [this] { return applicationReady_ || cancelled_; });
+    if (cancelled_) return;
+  }
+#ifdef MAZEWEND_HAVE_QT_DBUS
+  // Qt keeps the session bus connection for the process and hands the same
+  // one to the menu bar's check. Without a bus, the failed attempt (libdbus
+  // may try to start one) is remembered too.
+  QDBusConnection::sessionBus();
+#endif
+  // Loads every image format plugin once for the process: reading any
+  // picture, the menu bar's own icon included, asks each of them first.
+  QImageReader::supportedImageFormats();
+}
+
+}  // namespace mazewend

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace mazewend {
+
+// Does on a thread of its own the slow preparation that the main window's
+// first build would otherwise wait for, while the main thread is busy with
+// something else. It starts at the top of main() and first reads the font
+// configuration, during the display connection; once the application object
+// exists it connects to the session bus (the menu bar asks it for a global
+// menu) and loads the image format plugins (every image read asks each of
+// them). Qt and fontconfig keep what they prepared for the whole process,
+// under their own locks, so the main thread finds it done or waits for it.
+class StartUpWarmUp {
+ public:
+  StartUpWarmUp();
+  ~StartUpWarmUp();
+  StartUpWarmUp(const StartUpWarmUp&) = delete;
+  StartUpWarmUp& operator=(const StartUpWarmUp&) = delete;
+
+  // To be called once the QApplication exists: nothing of Qt's is touched
+  // before, so the main thread is the one Qt takes as its main thread.
+  void ApplicationReady();
+
+  // Waits for the thread; to be called before the QApplication goes.
+  void Finish();
+
+ private:
+  void Run();
+
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  bool applicationReady_ = false;
+  bool cancelled_ = false;
+  std::thread thread_;
+};
+
+}  // namespace mazewend
