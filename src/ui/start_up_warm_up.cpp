@@ -47,8 +47,9 @@ void StartUpWarmUp::Run() {
   // may try to start one) is remembered too.
   QDBusConnection::sessionBus();
 #endif
-  // Loads every image format plugin once for the process: reading any
-  // picture, the menu bar's own icon included, asks each of them first.
+  // Loads every image format plugin once for the process: any picture read
+  // through Qt's image readers (the menu bar's own icon) asks each of them
+  // first.
   QImageReader::supportedImageFormats();
 }
 

@@ -11,7 +11,7 @@ namespace mazewend {
 // something else. It starts at the top of main() and first reads the font
 // configuration, during the display connection; once the application object
 // exists it connects to the session bus (the menu bar asks it for a global
-// menu) and loads the image format plugins (every image read asks each of
+// menu) and loads the image format plugins (Qt's image readers ask each of
 // them). Qt and fontconfig keep what they prepared for the whole process,
 // under their own locks, so the main thread finds it done or waits for it.
 class StartUpWarmUp {
