@@ -31,7 +31,11 @@ void QtGameHost::SetBusy(bool busy) {
   if (busy) {
     window_.setEnabled(false);
     timer_.stop();
-    window_.setCursor(Qt::WaitCursor);
+    // A window not on the screen shows no cursor. Setting one anyway would
+    // make its first show load the cursor theme, before the first game's
+    // window can appear.
+    waitCursor_ = window_.isVisible();
+    if (waitCursor_) window_.setCursor(Qt::WaitCursor);
   } else {
     window_.setEnabled(true);
     if (steeringCheck_) {
@@ -39,7 +43,8 @@ void QtGameHost::SetBusy(bool busy) {
     } else {
       timer_.start();
     }
-    window_.unsetCursor();
+    if (waitCursor_) window_.unsetCursor();
+    waitCursor_ = false;
   }
 }
 
