@@ -1,7 +1,5 @@
 #include <QApplication>
 
-#include <SDL.h>
-
 #include "core/random_source.h"
 #include "ui/after_first_paint.h"
 #include "ui/main_window.h"
@@ -16,9 +14,6 @@ int main(int argc, char* argv[]) {
   // connection below, and the session bus and image plugins with the main
   // window's build.
   mazewend::StartUpWarmUp warmUp;
-  // Before SDL starts: SDL must leave SIGINT and SIGTERM alone, or the
-  // program would not quit when asked; QuitOnSignal turns them into a quit.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   QApplication app(argc, argv);
   warmUp.ApplicationReady();
   mazewend::QuitOnSignal quitOnSignal;
