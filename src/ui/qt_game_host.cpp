@@ -31,11 +31,7 @@ void QtGameHost::SetBusy(bool busy) {
   if (busy) {
     window_.setEnabled(false);
     timer_.stop();
-    // A window not on the screen shows no cursor. Setting one anyway would
-    // make its first show load the cursor theme, before the first game's
-    // window can appear.
-    waitCursor_ = window_.isVisible();
-    if (waitCursor_) window_.setCursor(Qt::WaitCursor);
+    window_.setCursor(Qt::WaitCursor);
   } else {
     window_.setEnabled(true);
     if (steeringCheck_) {
@@ -43,8 +39,7 @@ void QtGameHost::SetBusy(bool busy) {
     } else {
       timer_.start();
     }
-    if (waitCursor_) window_.unsetCursor();
-    waitCursor_ = false;
+    window_.unsetCursor();
   }
 }
 

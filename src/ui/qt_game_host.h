@@ -36,7 +36,6 @@ class QtGameHost final : public GameHost {
   SoundPlayer& sound_;
   Pause pause_;
   std::function<void()> steeringCheck_;
-  bool waitCursor_ = false;  // the busy state set the wait cursor
 };
 
 }  // namespace mazewend

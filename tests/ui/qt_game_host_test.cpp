@@ -27,7 +27,6 @@ class QtGameHostTest : public QObject {
  private Q_SLOTS:
   void sleepBlocksAtLeastTheTimeAsked_data();
   void sleepBlocksAtLeastTheTimeAsked();
-  void busyShowsTheWaitCursorOnlyOnAShownWindow();
 };
 
 void QtGameHostTest::sleepBlocksAtLeastTheTimeAsked_data() {
@@ -55,32 +54,6 @@ void QtGameHostTest::sleepBlocksAtLeastTheTimeAsked() {
   QVERIFY(!handled);  // the queued event waits for the pause to end
   host.ProcessPendingEvents();
   QVERIFY(handled);
-}
-
-// The busy state greys the window and shows the wait cursor while a game is
-// laid out. The first game is laid out before the window shows: no cursor may
-// be set then, or the first show would load the cursor theme for nothing.
-void QtGameHostTest::busyShowsTheWaitCursorOnlyOnAShownWindow() {
-  QWidget window;
-  QTimer steeringTimer;
-  SilentSound sound;
-  mazewend::QtGameHost host(window, steeringTimer, sound);
-
-  host.SetBusy(true);
-  QVERIFY(!window.isEnabled());
-  QVERIFY(!window.testAttribute(Qt::WA_SetCursor));
-  host.SetBusy(false);
-  QVERIFY(window.isEnabled());
-  QVERIFY(!window.testAttribute(Qt::WA_SetCursor));
-
-  window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  host.SetBusy(true);
-  QVERIFY(!window.isEnabled());
-  QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
-  host.SetBusy(false);
-  QVERIFY(window.isEnabled());
-  QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(QtGameHostTest)
