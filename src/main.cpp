@@ -10,9 +10,9 @@
 #include "ui/start_up_warm_up.h"
 
 int main(int argc, char* argv[]) {
-  // Started first: it overlaps the font configuration with the display
-  // connection below, and the session bus and image plugins with the main
-  // window's build.
+  // Started first: it overlaps the session bus connection and the font
+  // configuration with the display connection below, and the image plugins
+  // with the main window's build.
   mazewend::StartUpWarmUp warmUp;
   QApplication app(argc, argv);
   warmUp.ApplicationReady();

@@ -81,8 +81,8 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setCentralWidget(boardView_);
-  // The menus come last: the session bus they ask about is being connected
-  // on a thread meanwhile (see StartUpWarmUp).
+  // The menus come last: the image plugins that their bar's own icon asks
+  // are being loaded on a thread meanwhile (see StartUpWarmUp).
   BuildStatusBar();
   BuildMenus();
 

@@ -3,13 +3,19 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QImageReader>
+#include <QThread>
 #ifdef MAZEWEND_HAVE_QT_DBUS
 #include <QDBusConnection>
 #endif
 
 namespace mazewend {
 
-StartUpWarmUp::StartUpWarmUp() : thread_([this] { Run(); }) {}
+StartUpWarmUp::StartUpWarmUp() {
+  // Qt takes the first thread that asks for its own thread object as the
+  // main thread: this one asks before the thread below touches Qt.
+  QThread::currentThread();
+  thread_ = std::thread([this] { Run(); });
+}
 
 StartUpWarmUp::~StartUpWarmUp() { Finish(); }
 
@@ -32,6 +38,12 @@ void StartUpWarmUp::ApplicationReady() {
 }
 
 void StartUpWarmUp::Run() {
+#ifdef MAZEWEND_HAVE_QT_DBUS
+  // Qt keeps the session bus connection for the process and hands the same
+  // one to everything in it that asks. Without a bus, the failed attempt
+  // (libdbus may fork to try to start one) is remembered too.
+  QDBusConnection::sessionBus();
+#endif
   // The library guards its first configuration itself: should Qt get there
   // first, one of the two loaded configs is dropped and both callers share the
   // other.
@@ -41,12 +53,6 @@ void StartUpWarmUp::Run() {
     ready_.wait(lock, [this] { return applicationReady_ || cancelled_; });
     if (cancelled_) return;
   }
-#ifdef MAZEWEND_HAVE_QT_DBUS
-  // Qt keeps the session bus connection for the process and hands the same
-  // one to the menu bar's check. Without a bus, the failed attempt (libdbus
-  // may try to start one) is remembered too.
-  QDBusConnection::sessionBus();
-#endif
   // Loads every image format plugin once for the process: any picture read
   // through Qt's image readers (the menu bar's own icon) asks each of them
   // first.

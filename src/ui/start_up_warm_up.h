@@ -7,22 +7,24 @@
 namespace mazewend {
 
 // Does on a thread of its own the slow preparation that the main window's
-// first build would otherwise wait for, while the main thread is busy with
-// something else. It starts at the top of main() and first reads the font
-// configuration, during the display connection; once the application object
-// exists it connects to the session bus (the menu bar asks it for a global
-// menu) and loads the image format plugins (Qt's image readers ask each of
-// them). Qt and fontconfig keep what they prepared for the whole process,
-// under their own locks, so the main thread finds it done or waits for it.
+// first build would otherwise wait for, while the main thread connects to the
+// display. It starts at the top of main(): it connects to the session bus
+// (Qt's accessibility bridge asks it when the first label gets its text, and
+// the menu bar asks it for a global menu) and reads the font configuration;
+// once the application object exists it loads the image format plugins (Qt's
+// image readers ask each of them). Qt and fontconfig keep what they prepared
+// for the whole process, under their own locks, so the main thread finds it
+// done or waits for it.
 class StartUpWarmUp {
  public:
+  // To be made on the thread that then makes the QApplication.
   StartUpWarmUp();
   ~StartUpWarmUp();
   StartUpWarmUp(const StartUpWarmUp&) = delete;
   StartUpWarmUp& operator=(const StartUpWarmUp&) = delete;
 
-  // To be called once the QApplication exists: nothing of Qt's is touched
-  // before, so the main thread is the one Qt takes as its main thread.
+  // To be called once the QApplication exists: the plugin folders are known
+  // only then.
   void ApplicationReady();
 
   // Waits for the thread; to be called before the QApplication goes.
