@@ -1,9 +1,9 @@
 #pragma once
 
-// Every picture and cursor of the game, drawn by us and compiled in as Qt
-// resources.
+// Every picture and cursor of the game, drawn by us and compiled in.
 
 #include <QCursor>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
@@ -38,6 +38,9 @@ enum class Art {
 
 // The picture at its own size.
 QPixmap Pixmap(Art art);
+
+// The same as an image, for tools that run without a display.
+QImage Image(Art art);
 
 // The picture scaled by the nearest whole factor for a device-pixel ratio,
 // without smoothing, with that ratio set: crisp pixel art on HiDPI screens.

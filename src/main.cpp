@@ -1,25 +1,21 @@
 #include <QApplication>
 
-#include <SDL.h>
-
 #include "core/random_source.h"
 #include "ui/after_first_paint.h"
-#include "ui/font_warm_up.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
 #include "ui/quit_on_signal.h"
 #include "ui/sdl_joystick.h"
 #include "ui/sdl_sound_player.h"
+#include "ui/start_up_warm_up.h"
 
 int main(int argc, char* argv[]) {
-  // Started first: it overlaps the font configuration with the display
-  // connection below.
-  mazewend::FontWarmUp fonts;
-  // Before SDL starts: SDL must leave SIGINT and SIGTERM alone, or the
-  // program would not quit when asked; QuitOnSignal turns them into a quit.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Started first: it overlaps the session bus connection and the font
+  // configuration with the display connection below, and the image plugins
+  // with the main window's build.
+  mazewend::StartUpWarmUp warmUp;
   QApplication app(argc, argv);
-  fonts.Finish();
+  warmUp.ApplicationReady();
   mazewend::QuitOnSignal quitOnSignal;
 
   mazewend::QtSettingsStore settings;
@@ -36,5 +32,7 @@ int main(int argc, char* argv[]) {
   window.show();
   // The sound system and the file wait until the window is on the screen.
   mazewend::AfterFirstPaint(window, [&sound] { sound.Preload(mazewend::EatingSound); });
-  return app.exec();
+  const int result = app.exec();
+  warmUp.Finish();
+  return result;
 }

@@ -6,16 +6,14 @@
 
 #include <cstdio>
 
+#include "art.h"
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
     return 2;
   }
-  const QImage icon(QStringLiteral(":/mazewend/pictures/window_icon.xpm"));
-  if (icon.isNull()) {
-    std::fprintf(stderr, "the window icon is missing from the resources\n");
-    return 1;
-  }
+  const QImage icon = mazewend::art::Image(mazewend::art::Art::WindowIcon);
   for (const int factor : {1, 2, 4, 8}) {
     const int size = icon.width() * factor;
     const QString dir = QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[1])).arg(size);

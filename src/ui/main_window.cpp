@@ -81,8 +81,10 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setCentralWidget(boardView_);
-  BuildMenus();
+  // The menus come last: the image plugins that their bar's own icon asks
+  // are being loaded on a thread meanwhile (see StartUpWarmUp).
   BuildStatusBar();
+  BuildMenus();
 
   windowServices_ = std::make_unique<QtWindowServices>(*this);
   if (services.host == nullptr) {

@@ -1,5 +1,7 @@
 #include "ui/sdl_joystick.h"
 
+#include "ui/sdl_library.h"
+
 namespace mazewend {
 
 namespace {
@@ -16,38 +18,40 @@ bool SdlJoystick::Start() {
   if (!subsystem_) {
     subsystem_.emplace(SDL_INIT_JOYSTICK);
     // Positions are polled each tick; nobody drains SDL's event queue, so don't fill it.
-    if (subsystem_->Started()) SDL_JoystickEventState(SDL_IGNORE);
+    if (subsystem_->Started()) Sdl()->JoystickEventState(SDL_IGNORE);
   }
   return subsystem_->Started();
 }
 
 SdlJoystick::~SdlJoystick() {
   for (SDL_Joystick*& joystick : open_) {
-    if (joystick) SDL_JoystickClose(joystick);
+    if (joystick) Sdl()->JoystickClose(joystick);
     joystick = nullptr;
   }
 }
 
 SDL_Joystick* SdlJoystick::Attached(int id) {
+  const SdlLibrary& sdl = *Sdl();
   SDL_Joystick*& joystick = open_[id];
-  if (joystick && !SDL_JoystickGetAttached(joystick)) {
+  if (joystick && !sdl.JoystickGetAttached(joystick)) {
     // Unplugged: let go of it, and open whatever sits at this index later.
-    SDL_JoystickClose(joystick);
+    sdl.JoystickClose(joystick);
     joystick = nullptr;
   }
-  if (!joystick) joystick = SDL_JoystickOpen(id);
+  if (!joystick) joystick = sdl.JoystickOpen(id);
   return joystick;
 }
 
 int SdlJoystick::GetPosition(Integer id, JoystickPosition& position) {
   if (id < 0 || id > 1 || !Start()) return ReadFailed;
+  const SdlLibrary& sdl = *Sdl();
   // Fetches fresh axis values and notices devices plugged in or pulled out.
-  SDL_JoystickUpdate();
+  sdl.JoystickUpdate();
   SDL_Joystick* joystick = Attached(id);
-  if (!joystick || SDL_JoystickNumAxes(joystick) < 2) return ReadFailed;
+  if (!joystick || sdl.JoystickNumAxes(joystick) < 2) return ReadFailed;
   position = JoystickPosition{};
-  position.X = ToUnsignedAxis(SDL_JoystickGetAxis(joystick, 0));
-  position.Y = ToUnsignedAxis(SDL_JoystickGetAxis(joystick, 1));
+  position.X = ToUnsignedAxis(sdl.JoystickGetAxis(joystick, 0));
+  position.Y = ToUnsignedAxis(sdl.JoystickGetAxis(joystick, 1));
   return 0;
 }
 

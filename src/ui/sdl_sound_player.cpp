@@ -94,7 +94,7 @@ bool SdlSoundPlayer::OpenDevice(const SDL_AudioSpec& wanted) {
   request.samples = DeviceBufferFrames;
   // No changes allowed: SDL converts to the hardware itself, so the clip's
   // own samples can be queued as they are.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &request, &deviceSpec_, 0);
+  device_ = Sdl()->OpenAudioDevice(nullptr, 0, &request, &deviceSpec_, 0);
   // A machine without a sound device: stay silent, and don't retry at every piece.
   if (device_ == 0) GoSilent();
   return device_ != 0;
@@ -109,13 +109,13 @@ void SdlSoundPlayer::CloseDevice() {
   std::erase_if(closing_, [](const std::future<void>& done) {
     return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
-  closing_.push_back(std::async(std::launch::async, [device = device_] { SDL_CloseAudioDevice(device); }));
+  closing_.push_back(std::async(std::launch::async, [device = device_] { Sdl()->CloseAudioDevice(device); }));
   device_ = 0;
 }
 
 void SdlSoundPlayer::CloseWhenPlayed() {
   if (device_ == 0) return;
-  const Uint32 left = SDL_GetQueuedAudioSize(device_);
+  const Uint32 left = Sdl()->GetQueuedAudioSize(device_);
   if (left > 0) {
     closeTimer_.start(Milliseconds(left, deviceSpec_) + CloseMarginMs);
     return;
@@ -131,10 +131,13 @@ const SdlSoundPlayer::Clip* SdlSoundPlayer::Load(const std::string& fileName) {
   Clip clip;
   Uint8* data = nullptr;
   Uint32 length = 0;
+  const SdlLibrary& sdl = *Sdl();
   // SDL decodes any WAV encoding it knows into plain samples here.
-  if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &clip.spec, &data, &length)) return nullptr;
+  if (!sdl.LoadWAV_RW(sdl.RWFromFile(QFile::encodeName(path).constData(), "rb"), 1, &clip.spec, &data, &length)) {
+    return nullptr;
+  }
   clip.samples.assign(data, data + length);
-  SDL_FreeWAV(data);
+  sdl.FreeWAV(data);
   return &clips_.emplace(fileName, std::move(clip)).first->second;
 }
 
@@ -147,10 +150,11 @@ void SdlSoundPlayer::Play(std::string_view fileName) {
   const Clip* clip = Load(std::string(fileName));
   if (!clip || clip->samples.empty()) return;
   if (!OpenDevice(clip->spec)) return;
+  const SdlLibrary& sdl = *Sdl();
   // A new piece cuts the previous sound short instead of queuing behind it.
-  SDL_ClearQueuedAudio(device_);
-  SDL_QueueAudio(device_, clip->samples.data(), static_cast<Uint32>(clip->samples.size()));
-  SDL_PauseAudioDevice(device_, 0);
+  sdl.ClearQueuedAudio(device_);
+  sdl.QueueAudio(device_, clip->samples.data(), static_cast<Uint32>(clip->samples.size()));
+  sdl.PauseAudioDevice(device_, 0);
   closeTimer_.start(Milliseconds(static_cast<Uint32>(clip->samples.size()), deviceSpec_) + CloseMarginMs);
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <SDL.h>
 
+#include "ui/sdl_library.h"
 #include "ui/sdl_subsystem.h"
 #include "ui/sound_player.h"
 
@@ -38,7 +39,7 @@ class SdlSoundPlayer final : public SoundPlayer {
 
   bool DeviceOpen() const { return device_ != 0; }
   // Bytes queued and not yet taken by the audio thread.
-  Uint32 QueuedBytes() const { return device_ != 0 ? SDL_GetQueuedAudioSize(device_) : 0; }
+  Uint32 QueuedBytes() const { return device_ != 0 ? Sdl()->GetQueuedAudioSize(device_) : 0; }
 
   // Beside the program, then the data folder of an installed tree relative to
   // the program (so an installed copy may be moved), then the data folder the

@@ -17,7 +17,7 @@ class SdlSubsystem {
 
  private:
   Uint32 flags_;
-  bool started_;
+  bool started_ = false;  // false too without the SDL library
 };
 
 }  // namespace mazewend

@@ -1,5 +1,5 @@
 // The pictures are drawn as XPM text; these checks catch a picture that went
-// missing from the resources, lost its transparency, grew past its size or
+// missing from the build, lost its transparency, grew past its size or
 // colour count, or turns blurry on a HiDPI screen.
 #include <QGuiApplication>
 #include <QImage>

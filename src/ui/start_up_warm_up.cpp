@@ -1,0 +1,62 @@
+#include "ui/start_up_warm_up.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QImageReader>
+#include <QThread>
+#ifdef MAZEWEND_HAVE_QT_DBUS
+#include <QDBusConnection>
+#endif
+
+namespace mazewend {
+
+StartUpWarmUp::StartUpWarmUp() {
+  // Qt takes the first thread that asks for its own thread object as the
+  // main thread: this one asks before the thread below touches Qt.
+  QThread::currentThread();
+  thread_ = std::thread([this] { Run(); });
+}
+
+StartUpWarmUp::~StartUpWarmUp() { Finish(); }
+
+void StartUpWarmUp::Finish() {
+  if (!thread_.joinable()) return;
+  {
+    const std::lock_guard lock(mutex_);
+    cancelled_ = true;
+  }
+  ready_.notify_one();
+  thread_.join();
+}
+
+void StartUpWarmUp::ApplicationReady() {
+  {
+    const std::lock_guard lock(mutex_);
+    applicationReady_ = true;
+  }
+  ready_.notify_one();
+}
+
+void StartUpWarmUp::Run() {
+#ifdef MAZEWEND_HAVE_QT_DBUS
+  // Qt keeps the session bus connection for the process and hands the same
+  // one to everything in it that asks. Without a bus, the failed attempt
+  // (libdbus may fork to try to start one) is remembered too.
+  QDBusConnection::sessionBus();
+#endif
+  // The library guards its first configuration itself: should Qt get there
+  // first, one of the two loaded configs is dropped and both callers share the
+  // other.
+  FcInit();
+  {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [this] { return applicationReady_ || cancelled_; });
+    if (cancelled_) return;
+  }
+  // Loads every image format plugin once for the process: any picture read
+  // through Qt's image readers (the menu bar's own icon) asks each of them
+  // first.
+  QImageReader::supportedImageFormats();
+}
+
+}  // namespace mazewend

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace mazewend {
+
+// Does on a thread of its own the slow preparation that the main window's
+// first build would otherwise wait for, while the main thread connects to the
+// display. It starts at the top of main(): it connects to the session bus
+// (Qt's accessibility bridge asks it when the first label gets its text, and
+// the menu bar asks it for a global menu) and reads the font configuration;
+// once the application object exists it loads the image format plugins (Qt's
+// image readers ask each of them). Qt and fontconfig keep what they prepared
+// for the whole process, under their own locks, so the main thread finds it
+// done or waits for it.
+class StartUpWarmUp {
+ public:
+  // To be made on the thread that then makes the QApplication.
+  StartUpWarmUp();
+  ~StartUpWarmUp();
+  StartUpWarmUp(const StartUpWarmUp&) = delete;
+  StartUpWarmUp& operator=(const StartUpWarmUp&) = delete;
+
+  // To be called once the QApplication exists: the plugin folders are known
+  // only then.
+  void ApplicationReady();
+
+  // Waits for the thread; to be called before the QApplication goes.
+  void Finish();
+
+ private:
+  void Run();
+
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  bool applicationReady_ = false;
+  bool cancelled_ = false;
+  std::thread thread_;
+};
+
+}  // namespace mazewend
