@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What the game costs the machine, next to a bare Qt window, in one run under
-# Xvfb (1920 x 1080) and openbox, with a PulseAudio server on a null sink:
+# Xvfb (1920 x 1080) and openbox, with a session bus and a PulseAudio server on
+# a null sink:
 #  - start-up, program start to mapped window: median and best of RUNS starts
 #    of each, and the game's best over the bare window's best;
 #  - wakeups per second at rest (voluntary plus involuntary context switches
@@ -28,6 +29,16 @@ private_home
 unset SDL_AUDIODRIVER  # the game picks its sound driver as it would on a desktop
 start_x 1920x1080
 start_openbox
+# A session bus, as every desktop session has and names in the environment:
+# without one, Qt's first use of the bus (its accessibility bridge, its check
+# for a global menu bar) makes libdbus fork to try to launch one, at every
+# start. NO_SESSION_BUS=1 measures without it.
+if [[ -z "${NO_SESSION_BUS:-}" ]] && command -v dbus-daemon >/dev/null; then
+  dbus-daemon --session --nofork --address="unix:path=$work/bus" >"$work/dbus.log" 2>&1 &
+  pids+=($!)
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+  wait_for test -S "$work/bus" || fail "the session bus did not start"
+fi
 
 cc -O2 -o "$work/map_time" "$here/rest/map_time.c" -lX11
 # shellcheck disable=SC2046
