@@ -4,6 +4,7 @@
 
 #include <QImageReader>
 #include <QThread>
+#include <QtGlobal>
 #ifdef MAZEWEND_HAVE_QT_DBUS
 #include <QDBusConnection>
 #endif
@@ -40,9 +41,12 @@ void StartUpWarmUp::ApplicationReady() {
 void StartUpWarmUp::Run() {
 #ifdef MAZEWEND_HAVE_QT_DBUS
   // Qt keeps the session bus connection for the process and hands the same
-  // one to everything in it that asks. Without a bus, the failed attempt
-  // (libdbus may fork to try to start one) is remembered too.
-  QDBusConnection::sessionBus();
+  // one to everything in it that asks. Only a bus the session names: without
+  // one libdbus forks to try to launch a bus, and a fork from this thread
+  // while the main thread holds locks can leave the child hung before it
+  // starts the launcher, and this thread (and so the program's exit) waiting
+  // for it for ever. That attempt stays on the main thread, where Qt makes it.
+  if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) QDBusConnection::sessionBus();
 #endif
   // The library guards its first configuration itself: should Qt get there
   // first, one of the two loaded configs is dropped and both callers share the
