@@ -106,8 +106,12 @@ per_thread() {  # PID: wakeups/s of each thread over REST seconds
   join <(sort "$work/t0") <(sort "$work/t1") | awk -v s="$rest" '{ printf "  %-16s %.1f/s\n", $1, ($3 - $2) / s }'
 }
 rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
-stats() {  # numbers on stdin -> "median best"
-  sort -n | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1] }'
+stats() {  # numbers on stdin -> "median best quarter", quarter = mean of the fastest quarter
+  sort -n | awk '{ v[NR] = $1 } END {
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    q = int(NR / 4); if (q < 1) q = 1
+    for (i = 1; i <= q; i++) s += v[i]
+    printf "%s %s %.1f\n", m, v[1], s / q }'
 }
 
 if [[ -z "${CHEW_ONLY:-}" ]]; then
@@ -121,15 +125,16 @@ for _ in $(seq "$runs"); do
   launch "$work/bare_window" --text; echo "$started_ms" >>"$work/start-text"; finish "$started_pid"
   launch "$app"; echo "$started_ms" >>"$work/start-game"; finish "$started_pid"
 done
-read -r game_median game_best < <(stats <"$work/start-game")
-read -r bare_median bare_best < <(stats <"$work/start-bare")
-read -r text_median text_best < <(stats <"$work/start-text")
-echo "  game: median $game_median ms, best $game_best ms"
-echo "  bare: median $bare_median ms, best $bare_best ms"
-echo "  bare with a menu bar and status text: median $text_median ms, best $text_best ms" \
+read -r game_median game_best game_quarter < <(stats <"$work/start-game")
+read -r bare_median bare_best bare_quarter < <(stats <"$work/start-bare")
+read -r text_median text_best text_quarter < <(stats <"$work/start-text")
+echo "  game: median $game_median ms, best $game_best ms, fastest quarter $game_quarter ms"
+echo "  bare: median $bare_median ms, best $bare_best ms, fastest quarter $bare_quarter ms"
+echo "  bare with a menu bar and status text: median $text_median ms, best $text_best ms, fastest quarter $text_quarter ms" \
   "($(awk -v g="$game_best" -v t="$text_best" 'BEGIN { printf "%.2f", g / t }') x for the game's best)"
 awk -v g="$game_best" -v b="$bare_best" -v gm="$game_median" -v bm="$bare_median" \
-  'BEGIN { printf "  ratio: best %.2f x, median %.2f x (target: best at most 1.2 x)\n", g / b, gm / bm }'
+  -v gq="$game_quarter" -v bq="$bare_quarter" \
+  'BEGIN { printf "  ratio: best %.2f x, fastest quarter %.2f x, median %.2f x (target: best at most 1.2 x)\n", g / b, gq / bq, gm / bm }'
 [[ -z "${STARTUP_ONLY:-}" ]] || exit 0
 
 echo "== at rest, ${rest} s each"
