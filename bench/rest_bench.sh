@@ -66,8 +66,7 @@ launch() {
 }
 finish() {  # PID: ends a program started by launch (not our child: poll)
   kill "$1" 2>/dev/null || true
-  local i
-  for i in $(seq 100); do [[ -d "/proc/$1" ]] || return 0; sleep 0.02; done
+  for _ in $(seq 100); do [[ -d "/proc/$1" ]] || return 0; sleep 0.02; done
 }
 window_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1; }
 front() { xdotool windowactivate --sync "$(window_of "$1")" >/dev/null 2>&1 || true; }
