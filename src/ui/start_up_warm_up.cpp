@@ -39,6 +39,7 @@ void StartUpWarmUp::ApplicationReady() {
 }
 
 void StartUpWarmUp::Run() {
+  HeapReserve::FaultIn();
 #ifdef MAZEWEND_HAVE_QT_DBUS
   // Qt keeps the session bus connection for the process and hands the same
   // one to everything in it that asks. Only a bus the session names: without

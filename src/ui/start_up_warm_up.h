@@ -4,11 +4,14 @@
 #include <mutex>
 #include <thread>
 
+#include "ui/heap_reserve.h"
+
 namespace mazewend {
 
 // Does on a thread of its own the slow preparation that the main window's
 // first build would otherwise wait for, while the main thread connects to the
-// display. It starts at the top of main(): it connects to the session bus
+// display. It starts at the top of main(): it faults in the heap that the
+// main thread is about to fill (see HeapReserve), connects to the session bus
 // (Qt's accessibility bridge asks it when the first label gets its text, and
 // the menu bar asks it for a global menu) and reads the font configuration;
 // once the application object exists it loads the image format plugins (Qt's
@@ -33,6 +36,7 @@ class StartUpWarmUp {
  private:
   void Run();
 
+  HeapReserve heapReserve_;  // made before the thread starts
   std::mutex mutex_;
   std::condition_variable ready_;
   bool applicationReady_ = false;
