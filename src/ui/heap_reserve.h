@@ -4,7 +4,7 @@ namespace mazewend {
 
 // The heap that start-up is about to use, faulted in ahead of time.
 //
-// Building the application and the main window touches about 750 KB of fresh
+// Building the application and the main window touches about 800 KB of fresh
 // heap, one page at a time. On virtual machines each of those page faults can
 // cost 20 µs or more, several milliseconds in all, while one system call can
 // fault in a whole megabyte for a fraction of that, and on another thread.
