@@ -6,8 +6,9 @@ namespace mazewend {
 //
 // Building the application and the main window touches about 800 KB of fresh
 // heap, one page at a time. On virtual machines each of those page faults can
-// cost 20 µs or more, several milliseconds in all, while one system call can
-// fault in a whole megabyte for a fraction of that, and on another thread.
+// cost 10 to 30 µs, several milliseconds in all, while one system call can
+// fault in a whole megabyte for a fraction of that, and on another thread; the
+// first touch of each page then costs only the host's share, about half.
 class HeapReserve {
  public:
   // On the main thread, before the work to be sped up: sets aside a free
