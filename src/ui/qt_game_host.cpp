@@ -29,11 +29,18 @@ void QtGameHost::Sleep(int milliseconds) {
 
 void QtGameHost::SetBusy(bool busy) {
   if (busy) {
-    window_.setEnabled(false);
+    // A window not yet on the screen takes no input and shows no cursor, so
+    // the first maze, made before the window is shown, leaves it alone.
+    // Disabling it would also tell Qt's accessibility of every widget in it,
+    // and the first word to it connects its bridge to the session bus: a
+    // start would wait for that before the window maps.
+    if (window_.isVisible()) {
+      window_.setEnabled(false);
+      window_.setCursor(Qt::WaitCursor);
+    }
     timer_.stop();
-    window_.setCursor(Qt::WaitCursor);
   } else {
-    window_.setEnabled(true);
+    window_.setEnabled(true);  // nothing to do where it was never disabled
     if (steeringCheck_) {
       steeringCheck_();
     } else {

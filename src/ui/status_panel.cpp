@@ -1,26 +1,149 @@
 #include "ui/status_panel.h"
 
+#include <functional>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLayoutItem>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace mazewend {
 
+namespace {
+
+constexpr int PictureSide = 16;
+// As a label measures and draws a line of plain text.
+constexpr int MeasureFlags = Qt::AlignLeft | Qt::TextExpandTabs;
+constexpr int DrawFlags = MeasureFlags | Qt::AlignVCenter | Qt::TextForceLeftToRight;
+
+// What screen readers see of a panel: a line of static text.
+class StatusPanelAccessible final : public QAccessibleWidget {
+ public:
+  explicit StatusPanelAccessible(StatusPanel* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return static_cast<StatusPanel*>(widget())->Text();
+    return QAccessibleWidget::text(kind);
+  }
+};
+
+QAccessibleInterface* MakeStatusPanelAccessible(const QString&, QObject* object) {
+  if (auto* panel = qobject_cast<StatusPanel*>(object)) return new StatusPanelAccessible(panel);
+  return nullptr;
+}
+
+// The place of the picture or of the text in the panel's row, sized as the
+// label it stands for: the picture fixed at 16 x 16, the text at least as
+// wide as its measure and free to grow.
+class RowItem final : public QLayoutItem {
+ public:
+  explicit RowItem(std::function<QSize()> size, QSize maximum) : size_(std::move(size)), maximum_(maximum) {}
+
+  QSize sizeHint() const override { return size_(); }
+  QSize minimumSize() const override { return size_(); }
+  QSize maximumSize() const override { return maximum_; }
+  Qt::Orientations expandingDirections() const override { return {}; }
+  bool isEmpty() const override { return false; }
+  void setGeometry(const QRect& rect) override { rect_ = rect; }
+  QRect geometry() const override { return rect_; }
+
+ private:
+  std::function<QSize()> size_;
+  QSize maximum_;
+  QRect rect_;
+};
+
+}  // namespace
+
 StatusPanel::StatusPanel(const QPixmap& picture, const QString& text, QWidget* parent)
-    : QWidget(parent), picture_(new QLabel(this)), text_(new QLabel(this)) {
-  picture_->setPixmap(picture);
-  picture_->setFixedSize(16, 16);
-  // Plain text keeps the leading blanks of a size caption such as " 8 x  5".
-  text_->setTextFormat(Qt::PlainText);
-  text_->setText(text);
+    : QWidget(parent),
+      picture_(picture),
+      text_(text),
+      pictureItem_(new RowItem([] { return QSize(PictureSide, PictureSide); }, QSize(PictureSide, PictureSide))),
+      textItem_(new RowItem([this] { return TextSize(); }, QSize(QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX))) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(MakeStatusPanelAccessible);
+    return true;
+  }();
+  (void)factoryInstalled;
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(2, 1, 2, 1);
   layout->setSpacing(3);
-  layout->addWidget(picture_);
-  layout->addWidget(text_, 1);
+  layout->addItem(pictureItem_);
+  layout->addItem(textItem_);
+  layout->setStretch(1, 1);
   setFocusPolicy(Qt::NoFocus);
 }
 
-void StatusPanel::SetText(const QString& text) { text_->setText(text); }
+void StatusPanel::SetText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  TextSizeChanged();
+  update();
+  if (isVisible()) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+}
 
-QString StatusPanel::Text() const { return text_->text(); }
+QSize StatusPanel::TextSize() const {
+  if (!textSize_.isValid()) {
+    textSize_ = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), MeasureFlags, text_).size();
+  }
+  return textSize_;
+}
+
+void StatusPanel::TextSizeChanged() {
+  textSize_ = QSize();
+  layout()->invalidate();
+  updateGeometry();
+}
+
+QPixmap StatusPanel::PictureForScreen() const {
+  // Made for another screen's pixel ratio, the picture is scaled smoothly to
+  // this one's and kept, as a label does.
+  const qreal ratio = devicePixelRatio();
+  if (picture_.devicePixelRatio() == ratio) return picture_;
+  if (scaledPicture_.isNull() || scaledPicture_.devicePixelRatio() != ratio) {
+    const QSize pixels = picture_.size() / picture_.devicePixelRatio() * ratio;
+    scaledPicture_ =
+        QPixmap::fromImage(picture_.toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    scaledPicture_.setDevicePixelRatio(ratio);
+  }
+  return scaledPicture_;
+}
+
+void StatusPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QStyle* panelStyle = style();
+  // A picture label keeps its 16 x 16 however little room the row leaves it,
+  // in the middle of its place.
+  const QRect place = pictureItem_->geometry();
+  const QRect pictureRect(place.x() + (place.width() - std::min(place.width(), PictureSide)) / 2,
+                          place.y() + (place.height() - std::min(place.height(), PictureSide)) / 2, PictureSide,
+                          PictureSide);
+  QPixmap picture = PictureForScreen();
+  if (!isEnabled()) {
+    QStyleOption option;
+    option.initFrom(this);
+    picture = panelStyle->generatedIconPixmap(QIcon::Disabled, picture, &option);
+  }
+  painter.setClipRect(pictureRect);
+  panelStyle->drawItemPixmap(&painter, pictureRect, Qt::AlignLeft | Qt::AlignVCenter, picture);
+  // The text is drawn over the picture where a squeezed row overlaps them.
+  const QRect textRect = textItem_->geometry();
+  painter.setClipRect(textRect);
+  panelStyle->drawItemText(&painter, textRect, DrawFlags, palette(), isEnabled(), text_, foregroundRole());
+}
+
+void StatusPanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) TextSizeChanged();
+  QWidget::changeEvent(event);
+}
 
 }  // namespace mazewend

@@ -1,7 +1,10 @@
 // The pauses of eating and winning really block the thread: the player sees
 // the piece for the whole pause, and nothing queued is handled meanwhile.
 // Only a lower bound is checked; how much longer a busy machine takes is not
-// this test's business.
+// this test's business. While a new maze is made the window takes no input
+// and shows the wait cursor, but only once it is on the screen: the first
+// maze is made before that, and disabling the window then would only tell
+// Qt's accessibility (and, through it, the session bus) of every widget.
 
 #include <QtTest>
 
@@ -27,6 +30,7 @@ class QtGameHostTest : public QObject {
  private Q_SLOTS:
   void sleepBlocksAtLeastTheTimeAsked_data();
   void sleepBlocksAtLeastTheTimeAsked();
+  void busyDisablesTheWindowOnlyOnTheScreen();
 };
 
 void QtGameHostTest::sleepBlocksAtLeastTheTimeAsked_data() {
@@ -54,6 +58,43 @@ void QtGameHostTest::sleepBlocksAtLeastTheTimeAsked() {
   QVERIFY(!handled);  // the queued event waits for the pause to end
   host.ProcessPendingEvents();
   QVERIFY(handled);
+}
+
+void QtGameHostTest::busyDisablesTheWindowOnlyOnTheScreen() {
+  QWidget window;
+  auto* child = new QWidget(&window);
+  QTimer steeringTimer;
+  SilentSound sound;
+  mazewend::QtGameHost host(window, steeringTimer, sound);
+  int enabledChanges = 0;
+  struct Counter final : QObject {
+    int& count;
+    explicit Counter(int& n) : count(n) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::EnabledChange) ++count;
+      return false;
+    }
+  } counter(enabledChanges);
+  child->installEventFilter(&counter);
+
+  steeringTimer.start(100);
+  host.SetBusy(true);
+  QVERIFY(window.isEnabled());
+  QVERIFY(window.cursor().shape() != Qt::WaitCursor);
+  QVERIFY(!steeringTimer.isActive());  // the timer stops all the same
+  host.SetBusy(false);
+  QCOMPARE(enabledChanges, 0);
+  QVERIFY(steeringTimer.isActive());
+
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  host.SetBusy(true);
+  QVERIFY(!window.isEnabled());
+  QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
+  host.SetBusy(false);
+  QVERIFY(window.isEnabled());
+  QVERIFY(window.cursor().shape() != Qt::WaitCursor);
+  QCOMPARE(enabledChanges, 2);
 }
 
 QTEST_MAIN(QtGameHostTest)
