@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QThread>
 #include <QtGlobal>
@@ -58,6 +59,11 @@ void StartUpWarmUp::Run() {
     ready_.wait(lock, [this] { return applicationReady_ || cancelled_; });
     if (cancelled_) return;
   }
+  // Lists the system's fonts for Qt's font database, which the status bar's
+  // first text measure would otherwise do on the main thread. The database is
+  // shared by all threads under its own lock; the font engines are not, so
+  // none is made here.
+  QFontDatabase::families();
   // Loads every image format plugin once for the process: any picture read
   // through Qt's image readers (the menu bar's own icon) asks each of them
   // first.
