@@ -30,10 +30,9 @@ void QtGameHost::Sleep(int milliseconds) {
 void QtGameHost::SetBusy(bool busy) {
   if (busy) {
     // A window not yet on the screen takes no input and shows no cursor, so
-    // the first maze, made before the window is shown, leaves it alone.
-    // Disabling it would also tell Qt's accessibility of every widget in it,
-    // and the first word to it connects its bridge to the session bus: a
-    // start would wait for that before the window maps.
+    // the first maze, made before the window is shown, leaves it alone:
+    // disabling it would only tell Qt's accessibility of every widget in it
+    // (and set up its bridge on the session bus) while the start waits.
     if (window_.isVisible()) {
       window_.setEnabled(false);
       window_.setCursor(Qt::WaitCursor);

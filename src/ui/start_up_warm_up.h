@@ -15,9 +15,9 @@ namespace mazewend {
 // (Qt's accessibility bridge asks it when the first label gets its text, and
 // the menu bar asks it for a global menu) and reads the font configuration;
 // once the application object exists it fills Qt's font database and loads
-// the image format plugins (Qt's image readers ask each of them). Qt and fontconfig keep what they prepared
-// for the whole process, under their own locks, so the main thread finds it
-// done or waits for it.
+// the image format plugins (Qt's image readers ask each of them). Qt and
+// fontconfig keep what they prepared for the whole process, under their own
+// locks, so the main thread finds it done or waits for it.
 class StartUpWarmUp {
  public:
   // To be made on the thread that then makes the QApplication.

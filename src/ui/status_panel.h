@@ -24,15 +24,14 @@ class StatusPanel final : public QWidget {
   void SetText(const QString& text);
   QString Text() const { return text_; }
 
-  // The text's measure, as a label takes it; kept until the text or the font
-  // changes.
-  QSize TextSize() const;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
+  // The text's measure, as a label takes it; kept until the text or the font
+  // changes.
+  QSize TextSize() const;
   void TextSizeChanged();
   QPixmap PictureForScreen() const;
 
