@@ -66,11 +66,7 @@ StatusPanel::StatusPanel(const QPixmap& picture, const QString& text, QWidget* p
       text_(text),
       pictureItem_(new RowItem([] { return QSize(PictureSide, PictureSide); }, QSize(PictureSide, PictureSide))),
       textItem_(new RowItem([this] { return TextSize(); }, QSize(QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX))) {
-  static const bool factoryInstalled = [] {
-    QAccessible::installFactory(MakeStatusPanelAccessible);
-    return true;
-  }();
-  (void)factoryInstalled;
+  QAccessible::installFactory(MakeStatusPanelAccessible);  // Qt keeps one of each
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(2, 1, 2, 1);
   layout->setSpacing(3);
