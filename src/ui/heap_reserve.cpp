@@ -2,10 +2,9 @@
 
 #include <sys/mman.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "ui/memory_maps.h"
 
 namespace mazewend {
 namespace {
@@ -43,17 +42,10 @@ HeapReserve::HeapReserve() {
 HeapReserve::~HeapReserve() { std::free(plug_); }
 
 void HeapReserve::FaultIn() {
-  FILE* maps = std::fopen("/proc/self/maps", "re");
-  if (maps == nullptr) return;
-  std::array<char, 512> line{};
-  while (std::fgets(line.data(), static_cast<int>(line.size()), maps) != nullptr) {
-    if (std::strstr(line.data(), " [heap]") == nullptr && std::strstr(line.data(), " [stack]") == nullptr) continue;
-    unsigned long start = 0;
-    unsigned long end = 0;
-    if (std::sscanf(line.data(), "%lx-%lx", &start, &end) != 2 || end <= start) continue;
-    madvise(reinterpret_cast<void*>(start), end - start, kPopulateWrite);
-  }
-  std::fclose(maps);
+  ForEachMemoryMapping([](const MemoryMapping& mapping) {
+    if (mapping.name != "[heap]" && mapping.name != "[stack]") return;
+    madvise(reinterpret_cast<void*>(mapping.start), mapping.end - mapping.start, kPopulateWrite);
+  });
 }
 
 }  // namespace mazewend

@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QThread>
 #include <QtGlobal>
+
+#include "ui/library_code_prefault.h"
 #ifdef MAZEWEND_HAVE_QT_DBUS
 #include <QDBusConnection>
 #endif
@@ -41,6 +43,10 @@ void StartUpWarmUp::ApplicationReady() {
 
 void StartUpWarmUp::Run() {
   HeapReserve::FaultIn();
+  // The code that the display connection and the first window's build run
+  // through: Qt's libraries, and the text libraries behind the first text
+  // measure.
+  PrefaultLibraryCode({"libQt6", "libharfbuzz", "libfreetype"});
 #ifdef MAZEWEND_HAVE_QT_DBUS
   // Qt keeps the session bus connection for the process and hands the same
   // one to everything in it that asks. Only a bus the session names: without
