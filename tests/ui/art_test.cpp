@@ -1,11 +1,14 @@
 // The pictures are drawn as XPM text; these checks catch a picture that went
 // missing from the build, lost its transparency, grew past its size or
-// colour count, or turns blurry on a HiDPI screen.
+// colour count, turns blurry on a HiDPI screen, or differs from its XPM text
+// once the build has decoded it.
 #include <QGuiApplication>
 #include <QImage>
 #include <QSet>
 #include <QTest>
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <limits>
 
 #include "art.h"
@@ -15,6 +18,31 @@ using mazewend::art::Art;
 Q_DECLARE_METATYPE(mazewend::art::Art)
 
 namespace {
+
+// The XPM text itself, which Qt decodes here at run time: what the build's
+// decoding must match.
+// clang-format off
+#include "pictures/mouse_left.xpm"
+#include "pictures/mouse_right.xpm"
+#include "pictures/mouse_up.xpm"
+#include "pictures/mouse_down.xpm"
+#include "pictures/cheese.xpm"
+#include "pictures/stone.xpm"
+#include "pictures/window_icon.xpm"
+#include "pictures/small_stone.xpm"
+#include "pictures/small_cheese.xpm"
+#include "pictures/small_keyboard.xpm"
+#include "pictures/small_joystick.xpm"
+#include "pictures/small_mouse.xpm"
+#include "pictures/keyboard.xpm"
+#include "pictures/joystick.xpm"
+#include "pictures/computer_mouse.xpm"
+#include "pictures/status_strip.xpm"
+#include "pictures/free_software.xpm"
+#include "pictures/mail.xpm"
+#include "pictures/web_browser.xpm"
+#include "pictures/hand_cursor.xpm"
+// clang-format on
 
 enum class Background { Transparent, Opaque };
 
@@ -87,6 +115,28 @@ class ArtTest : public QObject {
       for (const QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
         QVERIFY2(qAlpha(image.pixel(corner)) == 0, qPrintable(QStringLiteral("corner %1,%2").arg(corner.x()).arg(corner.y())));
     }
+  }
+
+  void everyPictureIsItsXpmText() {
+    const std::pair<Art, const char* const*> pictures[] = {
+        {Art::MouseLeft, mouse_left_xpm},         {Art::MouseRight, mouse_right_xpm},
+        {Art::MouseUp, mouse_up_xpm},             {Art::MouseDown, mouse_down_xpm},
+        {Art::Cheese, cheese_xpm},                {Art::Stone, stone_xpm},
+        {Art::WindowIcon, window_icon_xpm},       {Art::SmallStone, small_stone_xpm},
+        {Art::SmallCheese, small_cheese_xpm},     {Art::SmallKeyboard, small_keyboard_xpm},
+        {Art::SmallJoystick, small_joystick_xpm}, {Art::SmallMouse, small_mouse_xpm},
+        {Art::Keyboard, keyboard_xpm},            {Art::Joystick, joystick_xpm},
+        {Art::ComputerMouse, computer_mouse_xpm}, {Art::StatusStrip, status_strip_xpm},
+        {Art::FreeSoftware, free_software_xpm},   {Art::Mail, mail_xpm},
+        {Art::WebBrowser, web_browser_xpm},
+    };
+    QCOMPARE(std::size(pictures), std::size(mazewend::art::AllArt));
+    for (const auto& [art, xpm] : pictures) {
+      // The same size, colours and pixels, and the same format, as Qt's own decoding.
+      QVERIFY2(mazewend::art::Image(art) == QImage(xpm), qPrintable(mazewend::art::Name(art)));
+    }
+    const QImage hand = mazewend::art::HandCursor().pixmap().toImage();
+    QCOMPARE(hand, QPixmap::fromImage(QImage(hand_cursor_xpm)).toImage());
   }
 
   void theMouseFacingRightIsTheLeftOneMirrored() {
