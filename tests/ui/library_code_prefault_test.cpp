@@ -19,6 +19,12 @@ namespace {
 
 const size_t kPage = static_cast<size_t>(sysconf(_SC_PAGESIZE));
 
+bool PageTableReadable() {
+  const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  if (pagemap >= 0) close(pagemap);
+  return pagemap >= 0;
+}
+
 // Whether each page of the range is mapped in this process's page table.
 std::vector<bool> MappedPages(const void* start, size_t pages) {
   std::vector<bool> mapped(pages);
@@ -141,6 +147,7 @@ class LibraryCodePrefaultTest : public QObject {
     QCOMPARE(MappedPages(start, kPages), std::vector<bool>(kPages));
 
     if (!SystemMapsPagesInAheadOfUse()) QSKIP("this system cannot map pages in ahead of use");
+    if (!PageTableReadable()) QSKIP("this system does not show the page table");
 
     MapResidentPages(reinterpret_cast<std::uintptr_t>(start), kPages * kPage);
 
