@@ -1,5 +1,6 @@
 #include "ui/memory_maps.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
