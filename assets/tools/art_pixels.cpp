@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
         << image.colorCount() << ", " << image.width() << ", " << image.height() << "};\n";
   }
   out.flush();
+  const QByteArray bytes = text.toUtf8();
   QFile file(QString::fromLocal8Bit(argv[1]));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) != text.toUtf8().size()) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
     std::fprintf(stderr, "%s: cannot write\n", argv[1]);
     return 1;
   }
