@@ -116,13 +116,28 @@ stats() {  # numbers on stdin -> "median best quarter", quarter = mean of the fa
 if [[ -z "${CHEW_ONLY:-}" ]]; then
 xdotool mousemove 5 5
 echo "program: $app"
-echo "== start-up, program start to mapped window, $runs starts each (alternating)"
+echo "== start-up, program start to mapped window, $runs starts each (in turn, the order rotating each round)"
 settings 0
 : >"$work/start-game" && : >"$work/start-bare" && : >"$work/start-text"
-for _ in $(seq "$runs"); do
-  launch "$work/bare_window"; echo "$started_ms" >>"$work/start-bare"; finish "$started_pid"
-  launch "$work/bare_window" --text; echo "$started_ms" >>"$work/start-text"; finish "$started_pid"
-  launch "$app"; echo "$started_ms" >>"$work/start-game"; finish "$started_pid"
+start_one() {  # bare | text | game: one start, its time added to its list
+  case "$1" in
+    bare) launch "$work/bare_window" ;;
+    text) launch "$work/bare_window" --text ;;
+    game) launch "$app" ;;
+  esac
+  echo "$started_ms" >>"$work/start-$1"
+  finish "$started_pid"
+}
+# A start runs a little faster or slower for what ran just before it, so the
+# order turns every round: each program starts first, second and last equally
+# often.
+for round in $(seq "$runs"); do
+  case $((round % 3)) in
+    1) order=(bare text game) ;;
+    2) order=(text game bare) ;;
+    0) order=(game bare text) ;;
+  esac
+  for program in "${order[@]}"; do start_one "$program"; done
 done
 read -r game_median game_best game_quarter < <(stats <"$work/start-game")
 read -r bare_median bare_best bare_quarter < <(stats <"$work/start-bare")
