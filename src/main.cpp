@@ -2,6 +2,7 @@
 
 #include "core/random_source.h"
 #include "ui/after_first_paint.h"
+#include "ui/deferred_extension_icons.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
 #include "ui/quit_on_signal.h"
@@ -11,11 +12,12 @@
 
 int main(int argc, char* argv[]) {
   // Started first: it overlaps the session bus connection and the font
-  // configuration with the display connection below, and the image plugins
+  // configuration with the display connection below, and the font database
   // with the main window's build.
   mazewend::StartUpWarmUp warmUp;
   QApplication app(argc, argv);
   warmUp.ApplicationReady();
+  mazewend::DeferExtensionIcons();
   mazewend::QuitOnSignal quitOnSignal;
 
   mazewend::QtSettingsStore settings;
@@ -31,7 +33,10 @@ int main(int argc, char* argv[]) {
   mazewend::frmMain window(services);
   window.show();
   // The sound system and the file wait until the window is on the screen.
-  mazewend::AfterFirstPaint(window, [&sound] { sound.Preload(mazewend::EatingSound); });
+  mazewend::AfterFirstPaint(window, [&sound, &warmUp] {
+    warmUp.WindowShown();
+    sound.Preload(mazewend::EatingSound);
+  });
   const int result = app.exec();
   warmUp.Finish();
   return result;

@@ -81,10 +81,11 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setCentralWidget(boardView_);
-  // The menus come last: the image plugins that their bar's own icon asks
-  // are being loaded on a thread meanwhile (see StartUpWarmUp).
-  BuildStatusBar();
+  // The menus come first: they measure no text yet, while the status bar's
+  // first text measure needs Qt's font database, which a thread is filling
+  // meanwhile (see StartUpWarmUp).
   BuildMenus();
+  BuildStatusBar();
 
   windowServices_ = std::make_unique<QtWindowServices>(*this);
   if (services.host == nullptr) {

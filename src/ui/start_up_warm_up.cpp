@@ -41,6 +41,14 @@ void StartUpWarmUp::ApplicationReady() {
   ready_.notify_one();
 }
 
+void StartUpWarmUp::WindowShown() {
+  {
+    const std::lock_guard lock(mutex_);
+    windowShown_ = true;
+  }
+  ready_.notify_one();
+}
+
 void StartUpWarmUp::Run() {
   HeapReserve::FaultIn();
   // The code that the display connection and the first window's build run
@@ -70,8 +78,13 @@ void StartUpWarmUp::Run() {
   // shared by all threads under its own lock; the font engines are not, so
   // none is made here.
   QFontDatabase::families();
+  {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [this] { return windowShown_ || cancelled_; });
+    if (cancelled_) return;
+  }
   // Loads every image format plugin once for the process: any picture read
-  // through Qt's image readers (the menu bar's own icon) asks each of them
+  // through Qt's image readers (a message box's icon) asks each of them
   // first.
   QImageReader::supportedImageFormats();
 }

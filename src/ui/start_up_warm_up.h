@@ -15,8 +15,9 @@ namespace mazewend {
 // it is about to run (see PrefaultLibraryCode), connects to the session bus
 // (Qt's accessibility bridge asks it when the first child widget is shown, and
 // the menu bar asks it for a global menu) and reads the font configuration;
-// once the application object exists it fills Qt's font database and loads
-// the image format plugins (Qt's image readers ask each of them). Qt and
+// once the application object exists it fills Qt's font database, and once
+// the window is on the screen it loads the image format plugins (Qt's image
+// readers ask each of them, so the first dialog with a picture would). Qt and
 // fontconfig keep what they prepared for the whole process, under their own
 // locks, so the main thread finds it done or waits for it.
 class StartUpWarmUp {
@@ -31,6 +32,11 @@ class StartUpWarmUp {
   // only then.
   void ApplicationReady();
 
+  // To be called once the window has been painted: nothing before the first
+  // picture reads an image (see DeferExtensionIcons), and the plugins' load
+  // would only take a processor from the main thread's build meanwhile.
+  void WindowShown();
+
   // Waits for the thread; to be called before the QApplication goes.
   void Finish();
 
@@ -41,6 +47,7 @@ class StartUpWarmUp {
   std::mutex mutex_;
   std::condition_variable ready_;
   bool applicationReady_ = false;
+  bool windowShown_ = false;
   bool cancelled_ = false;
   std::thread thread_;
 };
