@@ -1,6 +1,5 @@
 #include "ui/deferred_extension_icons.h"
 
-#include <functional>
 #include <memory>
 
 #include <QApplication>
@@ -18,7 +17,9 @@ namespace {
 class DeferredIconEngine final : public QIconEngine {
  public:
   struct Shared {
-    std::function<QIcon()> make;
+    QPointer<QStyle> style;
+    QStyle::StandardPixmap which;
+    QPointer<QWidget> asker;
     QIcon icon;
     bool made = false;
   };
@@ -49,9 +50,8 @@ class DeferredIconEngine final : public QIconEngine {
  private:
   const QIcon& Icon() {
     if (!shared_->made) {
-      shared_->icon = shared_->make();
+      if (shared_->style) shared_->icon = shared_->style->standardIcon(shared_->which, nullptr, shared_->asker.data());
       shared_->made = true;
-      shared_->make = nullptr;
     }
     return shared_->icon;
   }
@@ -72,10 +72,8 @@ QIcon DeferredExtensionIconStyle::standardIcon(StandardPixmap which, const QStyl
   // An option lives only for this call, so a picture asked with one is made
   // at once; the buttons ask without.
   if (!IsExtensionButton(which) || option != nullptr) return QProxyStyle::standardIcon(which, option, widget);
-  auto shared = std::make_shared<DeferredIconEngine::Shared>();
-  shared->make = [base = QPointer<QStyle>(baseStyle()), which, asker = QPointer<QWidget>(const_cast<QWidget*>(widget))] {
-    return base ? base->standardIcon(which, nullptr, asker.data()) : QIcon();
-  };
+  auto shared = std::make_shared<DeferredIconEngine::Shared>(
+      DeferredIconEngine::Shared{baseStyle(), which, const_cast<QWidget*>(widget), {}, false});
   return QIcon(new DeferredIconEngine(std::move(shared)));
 }
 
