@@ -7,7 +7,6 @@
 #include <QThread>
 #include <QtGlobal>
 
-#include "ui/library_code_prefault.h"
 #ifdef MAZEWEND_HAVE_QT_DBUS
 #include <QDBusConnection>
 #endif
@@ -50,11 +49,13 @@ void StartUpWarmUp::WindowShown() {
 }
 
 void StartUpWarmUp::Run() {
-  HeapReserve::FaultIn();
-  // The code that the display connection and the first window's build run
-  // through: Qt's libraries, and the text libraries behind the first text
-  // measure.
-  PrefaultLibraryCode({"libQt6", "libharfbuzz", "libfreetype"});
+  // The font configuration first: it is the longest step, and the font
+  // database after it can start only once the application object exists, so
+  // any of it still running then delays the status bar's first text measure.
+  // The library guards its first configuration itself: should Qt get there
+  // first, one of the two loaded configs is dropped and both callers share the
+  // other.
+  FcInit();
 #ifdef MAZEWEND_HAVE_QT_DBUS
   // Qt keeps the session bus connection for the process and hands the same
   // one to everything in it that asks. Only a bus the session names: without
@@ -64,10 +65,7 @@ void StartUpWarmUp::Run() {
   // for it for ever. That attempt stays on the main thread, where Qt makes it.
   if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) QDBusConnection::sessionBus();
 #endif
-  // The library guards its first configuration itself: should Qt get there
-  // first, one of the two loaded configs is dropped and both callers share the
-  // other.
-  FcInit();
+  HeapReserve::FaultIn();
   {
     std::unique_lock lock(mutex_);
     ready_.wait(lock, [this] { return applicationReady_ || cancelled_; });

@@ -10,11 +10,10 @@ namespace mazewend {
 
 // Does on a thread of its own the slow preparation that the main window's
 // first build would otherwise wait for, while the main thread connects to the
-// display. It starts at the top of main(): it faults in the heap that the
-// main thread is about to fill (see HeapReserve) and maps in the library code
-// it is about to run (see PrefaultLibraryCode), connects to the session bus
-// (Qt's accessibility bridge asks it when the first child widget is shown, and
-// the menu bar asks it for a global menu) and reads the font configuration;
+// display. It starts at the top of main(): it reads the font configuration,
+// connects to the session bus (Qt's accessibility bridge asks it when the
+// first child widget is shown, and the menu bar asks it for a global menu) and
+// faults in the heap that the main thread is about to fill (see HeapReserve);
 // once the application object exists it fills Qt's font database, and once
 // the window is on the screen it loads the image format plugins (Qt's image
 // readers ask each of them, so the first dialog with a picture would). Qt and
