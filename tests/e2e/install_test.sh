@@ -33,7 +33,7 @@ start_traced "$prefix/bin/mazewend" || fail "the installed program shows no wind
 # The sound is read once the window is on the screen.
 wait_for opened "$prefix/share/mazewend/Njam.wav" ||
   fail "the installed program did not open its sound from $prefix/share/mazewend"
-if grep -E "\"$build/" "$work/trace" | grep -v -E '= -1 ' >/dev/null; then
+if traced_opens | grep -E "\"$build/" | grep -v -E '= -1 ' >/dev/null; then
   fail "the installed program read from the build folder"
 fi
 

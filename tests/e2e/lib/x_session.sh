@@ -10,6 +10,7 @@
 #   start_traced PROGRAM the program under strace (files it opens), started from
 #                        an empty folder, once its window shows
 #   opened REGEX         true once the traced program has opened a matching path
+#   traced_opens         the traced program's opens so far, one whole call a line
 # KEEP_SHOTS=1 keeps the work folder (and its screenshots) for a look.
 
 work="$(mktemp -d)"
@@ -69,14 +70,18 @@ INI
 
 start_traced() {  # program
   mkdir -p "$work/elsewhere"
-  (cd "$work/elsewhere" && exec strace -f -qq -e trace=openat -o "$work/trace" "$1" >"$work/app.log" 2>&1) &
+  # One file per thread: in a shared file strace splits a call that another
+  # thread's call interrupts into two lines, the path apart from the result.
+  (cd "$work/elsewhere" && exec strace -ff -qq -e trace=openat -o "$work/trace" "$1" >"$work/app.log" 2>&1) &
   pids+=($!)
   shown() { xdotool search --onlyvisible --name '^Mazewend$'; }
   wait_for shown
 }
 
+traced_opens() { cat "$work"/trace.* 2>/dev/null || true; }
+
 opened() {  # extended regex of a path
-  grep -qE "openat\([^\"]*\"$1\", [^)]*\) = [0-9]+" "$work/trace"
+  grep -qsE "openat\([^\"]*\"$1\", [^)]*\) = [0-9]+" "$work"/trace.*
 }
 
 private_home() {
