@@ -66,6 +66,10 @@ fi
 # towards one corner or the other it finds an open way. The mouse's place is
 # the mean of the pixels in its own greys; turning shifts that mean by up to
 # 5 px and the pointer drawn over the mouse a little more, a move far more.
+# A turn made between two rows (or columns) first snaps the mouse to the
+# nearer one, the even one when exactly half-way: up to half a cell (16 px)
+# away from the pointer, hence that much more slack. Running away would take
+# it several cells in the 1.5 s.
 mouse_at() {
   convert "$work/$1" -fuzz 1% -fill magenta -opaque '#A0A0A0' -opaque '#E0E0E0' -opaque '#606060' -opaque '#404040' \
     -fill black +opaque magenta txt:- | awk -F'[,:]' '/magenta|#FF00FF/ {x += $1; y += $2; n++} END {if (n) printf "%d %d\n", x / n, y / n}'
@@ -83,7 +87,7 @@ for corner in "240 144 1" "16 16 -1" "240 144 1"; do
   [[ -n "$x1" ]] || fail "no mouse on the board"
   echo "pointer at $px,$py: mouse from $x0,$y0 to $x1,$y1"
   if [[ "$(games)" == "$before" ]]; then
-    (( (x1 - x0) * sign >= -10 && (y1 - y0) * sign >= -10 )) || fail "the mouse ran away from the pointer"
+    (( (x1 - x0) * sign >= -26 && (y1 - y0) * sign >= -26 )) || fail "the mouse ran away from the pointer"
     (( (x1 - x0) ** 2 + (y1 - y0) ** 2 > 144 )) && moved=1
   else
     moved=1  # it reached a piece of cheese; the next board starts elsewhere
