@@ -18,12 +18,14 @@ StartUpWarmUp::StartUpWarmUp() {
   // main thread: this one asks before the thread below touches Qt.
   QThread::currentThread();
   thread_ = std::thread([this] { Run(); });
+  split_.Split(thread_);
 }
 
 StartUpWarmUp::~StartUpWarmUp() { Finish(); }
 
 void StartUpWarmUp::Finish() {
   if (!thread_.joinable()) return;
+  split_.Release();
   {
     const std::lock_guard lock(mutex_);
     cancelled_ = true;
@@ -41,6 +43,7 @@ void StartUpWarmUp::ApplicationReady() {
 }
 
 void StartUpWarmUp::WindowShown() {
+  split_.Release();
   {
     const std::lock_guard lock(mutex_);
     windowShown_ = true;
@@ -65,7 +68,6 @@ void StartUpWarmUp::Run() {
   // for it for ever. That attempt stays on the main thread, where Qt makes it.
   if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) QDBusConnection::sessionBus();
 #endif
-  HeapReserve::FaultIn();
   {
     std::unique_lock lock(mutex_);
     ready_.wait(lock, [this] { return applicationReady_ || cancelled_; });
@@ -76,6 +78,9 @@ void StartUpWarmUp::Run() {
   // shared by all threads under its own lock; the font engines are not, so
   // none is made here.
   QFontDatabase::families();
+  // After the database, which the main thread waits for: the heap's pages
+  // serve the rest of the window's build and its first paint.
+  HeapReserve::FaultIn();
   {
     std::unique_lock lock(mutex_);
     ready_.wait(lock, [this] { return windowShown_ || cancelled_; });

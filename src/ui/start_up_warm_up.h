@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "ui/heap_reserve.h"
+#include "ui/processor_split.h"
 
 namespace mazewend {
 
@@ -12,13 +13,15 @@ namespace mazewend {
 // first build would otherwise wait for, while the main thread connects to the
 // display. It starts at the top of main(): it reads the font configuration,
 // connects to the session bus (Qt's accessibility bridge asks it when the
-// first child widget is shown, and the menu bar asks it for a global menu) and
-// faults in the heap that the main thread is about to fill (see HeapReserve);
-// once the application object exists it fills Qt's font database, and once
-// the window is on the screen it loads the image format plugins (Qt's image
+// first child widget is shown, and the menu bar asks it for a global menu);
+// once the application object exists it fills Qt's font database and faults
+// in the heap that the main thread is filling (see HeapReserve), and once the
+// window is on the screen it loads the image format plugins (Qt's image
 // readers ask each of them, so the first dialog with a picture would). Qt and
 // fontconfig keep what they prepared for the whole process, under their own
-// locks, so the main thread finds it done or waits for it.
+// locks, so the main thread finds it done or waits for it. Until the window is
+// on the screen the two threads keep to processors of their own (see
+// ProcessorSplit).
 class StartUpWarmUp {
  public:
   // To be made on the thread that then makes the QApplication.
@@ -49,6 +52,7 @@ class StartUpWarmUp {
   bool windowShown_ = false;
   bool cancelled_ = false;
   std::thread thread_;
+  ProcessorSplit split_;
 };
 
 }  // namespace mazewend
