@@ -1,7 +1,6 @@
 #include "ui/processor_split.h"
 
 #include <dirent.h>
-#include <pthread.h>
 
 #include <cstdlib>
 
@@ -20,7 +19,8 @@ void ProcessorSplit::Split(std::thread& helper) {
   CPU_SET(here, &mine_);
   // The helper first: once it may not run here it moves at once, even if it
   // is queued behind this thread already.
-  if (pthread_setaffinity_np(helper.native_handle(), sizeof others_, &others_) != 0) return;
+  helper_ = helper.native_handle();
+  if (pthread_setaffinity_np(helper_, sizeof others_, &others_) != 0) return;
   active_ = true;
   sched_setaffinity(0, sizeof mine_, &mine_);
 }
@@ -31,6 +31,7 @@ void ProcessorSplit::Release() {
   if (!active_) return;
   active_ = false;
   sched_setaffinity(0, sizeof allowed_, &allowed_);
+  pthread_setaffinity_np(helper_, sizeof allowed_, &allowed_);
   // Threads the two started meanwhile (Qt's display and bus threads) took
   // their masks; a thread kept elsewhere by anyone else is left as it is.
   DIR* tasks = opendir("/proc/self/task");

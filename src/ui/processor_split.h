@@ -1,5 +1,6 @@
 #pragma once
 
+#include <pthread.h>
 #include <sched.h>
 
 #include <thread>
@@ -26,14 +27,15 @@ class ProcessorSplit {
   // others the process may use. Does nothing when there is only one.
   void Split(std::thread& helper);
 
-  // From the thread that split: both threads, and every thread they started
-  // meanwhile (which took their processors), may run on any of the process's
-  // processors again.
+  // From the thread that split, before the helper ends: both threads, and
+  // every thread they started meanwhile (which took their processors), may run
+  // on any of the process's processors again.
   void Release();
 
   bool active() const { return active_; }
 
  private:
+  pthread_t helper_{};
   cpu_set_t allowed_{};
   cpu_set_t mine_{};
   cpu_set_t others_{};
