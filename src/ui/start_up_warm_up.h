@@ -36,7 +36,8 @@ class StartUpWarmUp {
 
   // To be called once the window has been painted: nothing before the first
   // picture reads an image (see DeferExtensionIcons), and the plugins' load
-  // would only take a processor from the main thread's build meanwhile.
+  // would only take a processor from the main thread's build meanwhile. Every
+  // thread may run on any processor again from here.
   void WindowShown();
 
   // Waits for the thread; to be called before the QApplication goes.
