@@ -30,6 +30,9 @@ int main(int argc, char* argv[]) {
   services.sound = &sound;
   services.joystick = &joystick;
 
+  // Without a global menu bar the menus stay in the window anyway; told so,
+  // the menu bar does not ask the session bus again and wait for its answer.
+  if (warmUp.GlobalMenuBarAbsent()) QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   mazewend::frmMain window(services);
   window.show();
   // The sound system and the file wait until the window is on the screen.

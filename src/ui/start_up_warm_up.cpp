@@ -9,9 +9,35 @@
 
 #ifdef MAZEWEND_HAVE_QT_DBUS
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
 #endif
 
 namespace mazewend {
+
+#ifdef MAZEWEND_HAVE_QT_DBUS
+namespace {
+
+// The question Qt's menu bar asks when it is made, sent without waiting: the
+// answer is taken in by the bus connection's own thread meanwhile.
+void AskForGlobalMenuBar(const QDBusConnection& bus, GlobalMenuProbe& probe) {
+  if (!bus.isConnected()) return;
+  QDBusMessage question =
+      QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                     QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+  question << QStringLiteral("com.canonical.AppMenu.Registrar");
+  const QDBusPendingCall call = bus.asyncCall(question);
+  probe.Asked([call]() -> std::optional<bool> {
+    QDBusPendingReply<bool> reply(call);
+    reply.waitForFinished();
+    if (!reply.isValid()) return std::nullopt;
+    return reply.value();
+  });
+}
+
+}  // namespace
+#endif
 
 StartUpWarmUp::StartUpWarmUp() {
   // Qt takes the first thread that asks for its own thread object as the
@@ -66,7 +92,8 @@ void StartUpWarmUp::Run() {
   // while the main thread holds locks can leave the child hung before it
   // starts the launcher, and this thread (and so the program's exit) waiting
   // for it for ever. That attempt stays on the main thread, where Qt makes it.
-  if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) QDBusConnection::sessionBus();
+  if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+    AskForGlobalMenuBar(QDBusConnection::sessionBus(), globalMenu_);
 #endif
   {
     std::unique_lock lock(mutex_);

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <thread>
 
+#include "ui/global_menu_probe.h"
 #include "ui/heap_reserve.h"
 #include "ui/processor_split.h"
 
@@ -13,7 +14,8 @@ namespace mazewend {
 // first build would otherwise wait for, while the main thread connects to the
 // display. It starts at the top of main(): it reads the font configuration,
 // connects to the session bus (Qt's accessibility bridge asks it when the
-// first child widget is shown, and the menu bar asks it for a global menu);
+// first child widget is shown) and asks it whether there is a global menu bar
+// (see GlobalMenuProbe);
 // once the application object exists it fills Qt's font database and faults
 // in the heap that the main thread is filling (see HeapReserve), and once the
 // window is on the screen it loads the image format plugins (Qt's image
@@ -34,6 +36,11 @@ class StartUpWarmUp {
   // only then.
   void ApplicationReady();
 
+  // To be called once, before the main window is made: true when the session
+  // bus has already said that there is no global menu bar, so that the menu
+  // bar need not ask it again on this thread.
+  bool GlobalMenuBarAbsent() { return globalMenu_.KnownAbsent(); }
+
   // To be called once the window has been painted: nothing before the first
   // picture reads an image (see DeferExtensionIcons), and the plugins' load
   // would only take a processor from the main thread's build meanwhile. Every
@@ -47,6 +54,7 @@ class StartUpWarmUp {
   void Run();
 
   HeapReserve heapReserve_;  // made before the thread starts
+  GlobalMenuProbe globalMenu_;
   std::mutex mutex_;
   std::condition_variable ready_;
   bool applicationReady_ = false;
