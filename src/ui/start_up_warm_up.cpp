@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QtGlobal>
 
+#include "ui/short_slice.h"
+
 #ifdef MAZEWEND_HAVE_QT_DBUS
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -78,6 +80,22 @@ void StartUpWarmUp::WindowShown() {
 }
 
 void StartUpWarmUp::Run() {
+  if (!PrepareForWindow()) return;
+  {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [this] { return windowShown_ || cancelled_; });
+    if (cancelled_) return;
+  }
+  // Loads every image format plugin once for the process: any picture read
+  // through Qt's image readers (a message box's icon) asks each of them
+  // first.
+  QImageReader::supportedImageFormats();
+}
+
+bool StartUpWarmUp::PrepareForWindow() {
+  // The main thread meanwhile waits on the display server request by request
+  // (see ShortSlice).
+  const ShortSlice shortTurns;
   // The font configuration first: it is the longest step, and the font
   // database after it can start only once the application object exists, so
   // any of it still running then delays the status bar's first text measure.
@@ -98,7 +116,7 @@ void StartUpWarmUp::Run() {
   {
     std::unique_lock lock(mutex_);
     ready_.wait(lock, [this] { return applicationReady_ || cancelled_; });
-    if (cancelled_) return;
+    if (cancelled_) return false;
   }
   // Lists the system's fonts for Qt's font database, which the status bar's
   // first text measure would otherwise do on the main thread. The database is
@@ -108,15 +126,7 @@ void StartUpWarmUp::Run() {
   // After the database, which the main thread waits for: the heap's pages
   // serve the rest of the window's build and its first paint.
   HeapReserve::FaultIn();
-  {
-    std::unique_lock lock(mutex_);
-    ready_.wait(lock, [this] { return windowShown_ || cancelled_; });
-    if (cancelled_) return;
-  }
-  // Loads every image format plugin once for the process: any picture read
-  // through Qt's image readers (a message box's icon) asks each of them
-  // first.
-  QImageReader::supportedImageFormats();
+  return true;
 }
 
 }  // namespace mazewend

@@ -23,7 +23,8 @@ namespace mazewend {
 // fontconfig keep what they prepared for the whole process, under their own
 // locks, so the main thread finds it done or waits for it. Until the window is
 // on the screen the two threads keep to processors of their own (see
-// ProcessorSplit).
+// ProcessorSplit), and until the window's build the helper takes short turns
+// on its processor (see ShortSlice).
 class StartUpWarmUp {
  public:
   // To be made on the thread that then makes the QApplication.
@@ -52,6 +53,8 @@ class StartUpWarmUp {
 
  private:
   void Run();
+  // Everything up to the window's build; false when cancelled meanwhile.
+  bool PrepareForWindow();
 
   HeapReserve heapReserve_;  // made before the thread starts
   GlobalMenuProbe globalMenu_;
