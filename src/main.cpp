@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
   // the menu bar does not ask the session bus again and wait for its answer.
   if (warmUp.GlobalMenuBarAbsent()) QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   mazewend::frmMain window(services);
-  window.show();
+  window.ShowFirst();
   // The sound system and the file wait until the window is on the screen.
   mazewend::AfterFirstPaint(window, [&sound, &warmUp] {
     warmUp.WindowShown();

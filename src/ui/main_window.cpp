@@ -20,6 +20,7 @@
 #include "ui/qt_message_box.h"
 #include "ui/qt_settings_store.h"
 #include "ui/qt_window_services.h"
+#include "ui/show_before_children.h"
 #include "ui/status_panel.h"
 #include "ui/steering_timer_switch.h"
 
@@ -330,6 +331,12 @@ void frmMain::PrintLayout() {
   std::printf("board %d %d %d %d mode \"%s\"\n", topLeft.x(), topLeft.y(), boardView_->width(), boardView_->height(),
               qPrintable(mode));
   std::fflush(stdout);
+}
+
+void frmMain::ShowFirst() {
+  ShowBeforeChildren(*this);
+  // Printed again: the window's own show events saw the children hidden.
+  PrintLayout();
 }
 
 void frmMain::showEvent(QShowEvent* event) {

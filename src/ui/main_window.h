@@ -60,6 +60,10 @@ class frmMain final : public QMainWindow, public SettingsHost, private BoardObse
   void AdoptToEnvironment() override;
   void mnuSize_Click(int Index) override;
 
+  // The window's first show: its map request goes out before its children
+  // are shown (see ShowBeforeChildren).
+  void ShowFirst();
+
   // Holds the window at FormWidth x FormHeight unless it is minimized.
   void Form_Resize();
   void Form_KeyDown(Integer KeyCode, Integer Shift);
