@@ -287,7 +287,7 @@ void frmMain::Form_Resize() {
 // size are left alone until the player next chooses a size or presses OK in
 // Settings.
 void frmMain::RefitIfFrameChanged() {
-  if (refitting_ || !isVisible() || isMinimized() || state_.FormWidth <= 0) return;
+  if (refitting_ || showingFirst_ || !isVisible() || isMinimized() || state_.FormWidth <= 0) return;
   if (windowServices_->FrameMargins() == fittedFrame_) return;
   refitting_ = true;
   if (!frameRefitted_) {
@@ -334,8 +334,13 @@ void frmMain::PrintLayout() {
 }
 
 void frmMain::ShowFirst() {
+  // The window's own show events find its children hidden, the menu bar
+  // among them: a refit then would leave it out of the window's height. It
+  // waits until they are shown.
+  showingFirst_ = true;
   ShowBeforeChildren(*this);
-  // Printed again: the window's own show events saw the children hidden.
+  showingFirst_ = false;
+  RefitIfFrameChanged();
   PrintLayout();
 }
 

@@ -136,6 +136,7 @@ class frmMain final : public QMainWindow, public SettingsHost, private BoardObse
 
   QMargins fittedFrame_;  // the frame FrameWidth and FrameHeight were measured with
   bool refitting_ = false;
+  bool showingFirst_ = false;  // inside ShowFirst(), its children still hidden
   bool frameRefitted_ = false;  // the refit for the window manager's first frame has run
   bool printState_ = false;  // the end-to-end test reads panels and layout from stdout
 };

@@ -64,6 +64,28 @@ class MainWindowTest : public QObject {
     QVERIFY(window.SteeringTimer().isActive());
   }
 
+  // The first show, which sends the window's map request before its children
+  // are shown, ends with the window show() gives: same size and layout, the
+  // same mode panel, and the steering timer started once it is in front.
+  void firstShowEndsAsShow() {
+    frmMain plain(Services());
+    frmMain first(Services());
+    plain.show();
+    first.ShowFirst();
+
+    QCOMPARE(first.size(), plain.size());
+    QCOMPARE(first.BoardView().geometry(), plain.BoardView().geometry());
+    QVERIFY(first.menuBar()->isVisible());
+    QCOMPARE(first.menuBar()->geometry(), plain.menuBar()->geometry());
+    QVERIFY(first.statusBar()->isVisible());
+    QCOMPARE(first.statusBar()->geometry(), plain.statusBar()->geometry());
+    for (int panel = 3; panel <= 5; ++panel) QCOMPARE(first.PanelShown(panel), plain.PanelShown(panel));
+
+    first.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&first));
+    QVERIFY(first.SteeringTimer().isActive());
+  }
+
   // The steering timer runs only while a tick can act, and comes back at once
   // when the situation that stopped it clears.
   void steeringTimerFollowsTheSituation() {
