@@ -4,8 +4,8 @@
 
 namespace mazewend {
 
-// Runs the calling thread in short turns on its processor for as long as it
-// lives (the custom time slices of Linux 6.12's scheduler; earlier kernels
+// Runs the thread that makes it in short turns on its processor until it is
+// dropped (the custom time slices of Linux 6.12's scheduler; earlier kernels
 // accept the request and ignore it). The start-up helper computes for
 // milliseconds on end while the main thread waits on the display server
 // request by request: in whole default turns the helper keeps its processor
