@@ -2,6 +2,7 @@
 
 #include "core/random_source.h"
 #include "ui/after_first_paint.h"
+#include "ui/bar_height_memory.h"
 #include "ui/deferred_extension_icons.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
@@ -24,11 +25,13 @@ int main(int argc, char* argv[]) {
   auto random = mazewend::StandardRandomSource::FromClock();
   mazewend::SdlSoundPlayer sound;
   mazewend::SdlJoystick joystick;
+  mazewend::FileBarHeightMemory barHeights(mazewend::FileBarHeightMemory::DefaultPath());
   mazewend::frmMainServices services;
   services.settings = &settings;
   services.random = &random;
   services.sound = &sound;
   services.joystick = &joystick;
+  services.barHeights = &barHeights;
 
   // Without a global menu bar the menus stay in the window anyway; told so,
   // the menu bar does not ask the session bus again and wait for its answer.

@@ -5,10 +5,13 @@
 #include <cstdlib>
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 
 #include "art.h"
 #include "core/size_list.h"
@@ -42,6 +45,7 @@ int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / Tw
 
 // Panel widths in twips; the mode panels are widened to the screen later.
 constexpr int PanelWidthTwips[6] = {0, 1764, 1764, 2540, 2540, 2540};
+constexpr const char* InitialPanelText[6] = {"", "", "", "Keyboard", "Joystick + keyboard", "Mouse + keyboard"};
 
 }  // namespace
 
@@ -86,9 +90,18 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   // first text measure needs Qt's font database, which a thread is filling
   // meanwhile (see StartUpWarmUp).
   BuildMenus();
-  BuildStatusBar();
-
   windowServices_ = std::make_unique<QtWindowServices>(*this);
+  barHeights_ = services.barHeights;
+  if (barHeights_ != nullptr) {
+    barFingerprint_ = BarFingerprint();
+    recalledBarHeights_ = barHeights_->Recall(barFingerprint_);
+    windowServices_->AnswerMenuBarHeightsFrom(recalledBarHeights_ ? recalledBarHeights_->menuBarByWidth
+                                                                  : std::map<int, int>{});
+  }
+  // With the heights known, the window is sized without measuring any text
+  // and the status bar is built once the window's map request is out.
+  if (!recalledBarHeights_) BuildStatusBar();
+
   if (services.host == nullptr) {
     qtHost_ = std::make_unique<QtGameHost>(*this, *Timer1, *services.sound, services.pause);
     services.host = qtHost_.get();
@@ -155,9 +168,9 @@ void frmMain::BuildStatusBar() {
   StatusBar1->setSizeGripEnabled(false);
   const art::Art pictures[6] = {art::Art::SmallStone, art::Art::SmallStone,    art::Art::SmallCheese,
                                 art::Art::SmallKeyboard, art::Art::SmallJoystick, art::Art::SmallMouse};
-  const char* texts[6] = {"", "", "", "Keyboard", "Joystick + keyboard", "Mouse + keyboard"};
   for (int panel = 1; panel <= 5; ++panel) {
-    auto* widget = new StatusPanel(art::CrispPixmap(pictures[panel], devicePixelRatioF()), texts[panel], StatusBar1);
+    auto* widget = new StatusPanel([picture = pictures[panel]](qreal ratio) { return art::CrispPixmap(picture, ratio); },
+                                   InitialPanelText[panel], StatusBar1);
     if (panel <= 2) {
       widget->setFixedWidth(TwipsToPixels(PanelWidthTwips[panel]));
       StatusBar1->addWidget(widget);
@@ -175,16 +188,81 @@ void frmMain::BuildStatusBar() {
   StatusBar1->setFixedHeight(StatusBar1->sizeHint().height());
 }
 
-Single frmMain::StatusBarHeight() const { return static_cast<Single>(StatusBar1->height() * TwipsPerPixel); }
+Single frmMain::StatusBarHeight() const {
+  const int pixels = StatusBar1 != nullptr ? StatusBar1->height() : recalledBarHeights_->statusBar;
+  return static_cast<Single>(pixels * TwipsPerPixel);
+}
+
+void frmMain::EnsureStatusBar() {
+  if (StatusBar1 != nullptr) return;
+  BuildStatusBar();
+  for (int panel = 1; panel <= 5; ++panel) {
+    if (panelTextSet_[panel]) panels_[panel]->SetText(QString::fromStdString(board_.PanelText(panel)));
+  }
+  ShowStatusBarAsSet();
+}
+
+void frmMain::ShowStatusBarAsSet() {
+  if (state_.NoStatusBar != False) {
+    StatusBar1->hide();
+    return;
+  }
+  for (int panel = 3; panel <= 5; ++panel) panels_[panel]->setVisible(panel == state_.Navigation + 3);
+  StatusBar1->show();
+}
+
+std::string frmMain::BarFingerprint() const {
+  // None of these makes Qt load its fonts: the fonts are compared as asked
+  // for, not as found.
+  const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  const QStringList parts = {
+      QString::number(MAZEWEND_VERSION_MAJOR) + '.' + QString::number(MAZEWEND_VERSION_MINOR),
+      QString::fromLatin1(qVersion()),
+      QGuiApplication::platformName(),
+      QString::fromLatin1(style()->metaObject()->className()) + ' ' + style()->name(),
+      font().toString(),
+      menuBar()->font().toString(),
+      menuBar()->isNativeMenuBar() ? QStringLiteral("global menu") : QStringLiteral("menu in window"),
+      QString::number(shownOn != nullptr ? shownOn->logicalDotsPerInchY() : 0.0),
+      QString::number(devicePixelRatioF()),
+  };
+  return parts.join(QStringLiteral(" | ")).simplified().toStdString();
+}
+
+void frmMain::CheckBarHeights() {
+  if (barHeights_ == nullptr || barHeightsChecked_ || StatusBar1 == nullptr) return;
+  barHeightsChecked_ = true;
+  const std::map<int, int> answered = windowServices_->MenuBarHeightsAnswered();
+  BarHeights measured;
+  measured.statusBar = StatusBar1->height();
+  for (const auto& [width, height] : answered) {
+    measured.menuBarByWidth[width] = windowServices_->MeasuredMenuBarHeight(width);
+  }
+  const BarHeights used{recalledBarHeights_ ? recalledBarHeights_->statusBar : measured.statusBar, answered};
+  if (!recalledBarHeights_ || measured != *recalledBarHeights_) barHeights_->Remember(barFingerprint_, measured);
+  // Remembered heights that no longer hold (the desktop's fonts changed):
+  // the window was sized with them, so it is fitted again at once.
+  if (measured != used && !refitting_) {
+    refitting_ = true;
+    ReadoptAroundMaze();
+    refitting_ = false;
+  }
+}
 
 // The captions are the only store of the sizes. Some desktop themes give menu
 // items access keys by putting "&" into their texts; the size is read without
 // them. No caption of ours holds an "&" of its own.
 QString frmMain::SizeCaption(int index) const { return mnuSize.at(index)->text().remove('&'); }
 
-QString frmMain::PanelText(int panel) const { return panels_.at(panel)->Text(); }
+QString frmMain::PanelText(int panel) const {
+  if (panels_.at(panel) != nullptr) return panels_[panel]->Text();
+  return panelTextSet_.at(panel) ? QString::fromStdString(board_.PanelText(panel)) : InitialPanelText[panel];
+}
 
-bool frmMain::PanelShown(int panel) const { return !StatusBar1->isHidden() && !panels_.at(panel)->isHidden(); }
+bool frmMain::PanelShown(int panel) const {
+  if (StatusBar1 == nullptr) return state_.NoStatusBar == False && (panel <= 2 || panel == state_.Navigation + 3);
+  return !StatusBar1->isHidden() && !panels_.at(panel)->isHidden();
+}
 
 void frmMain::Form_Load() {
   ReadSettings(state_, *settings_);
@@ -224,12 +302,7 @@ void frmMain::AdoptToEnvironment() {
   checkedSize_ = -1;
   SyncSizeChecks();
 
-  if (state_.NoStatusBar != False) {
-    StatusBar1->hide();
-    return;
-  }
-  StatusBar1->show();
-  for (int panel = 3; panel <= 5; ++panel) panels_[panel]->setVisible(panel == state_.Navigation + 3);
+  if (StatusBar1 != nullptr) ShowStatusBarAsSet();
 }
 
 void frmMain::mnuSize_Click(int Index) {
@@ -292,18 +365,22 @@ void frmMain::RefitIfFrameChanged() {
   refitting_ = true;
   if (!frameRefitted_) {
     frameRefitted_ = true;
-    const QString current = QString::fromStdString(mazewend::SizeCaption(state_.MazeWidth, state_.MazeHeight));
-    AdoptToEnvironment();
-    for (int i = 0; i < SizeItemCount(); ++i) {
-      if (SizeCaption(i) == current) checkedSize_ = i;
-    }
-    SyncSizeChecks();
-    FitToMaze(true);
+    ReadoptAroundMaze();
   } else {
     MeasureWindowFrame();
     FitToMaze(false);
   }
   refitting_ = false;
+}
+
+void frmMain::ReadoptAroundMaze() {
+  const QString current = QString::fromStdString(mazewend::SizeCaption(state_.MazeWidth, state_.MazeHeight));
+  AdoptToEnvironment();
+  for (int i = 0; i < SizeItemCount(); ++i) {
+    if (SizeCaption(i) == current) checkedSize_ = i;
+  }
+  SyncSizeChecks();
+  FitToMaze(true);
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
@@ -338,14 +415,21 @@ void frmMain::ShowFirst() {
   // among them: a refit then would leave it out of the window's height. It
   // waits until they are shown.
   showingFirst_ = true;
-  ShowBeforeChildren(*this);
+  ShowBeforeChildren(*this, [this] { EnsureStatusBar(); });
   showingFirst_ = false;
+  CheckBarHeights();
   RefitIfFrameChanged();
   PrintLayout();
 }
 
 void frmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  // Shown some other way than by ShowFirst, the window gets its status bar
+  // here, before it is on the screen.
+  if (!showingFirst_) {
+    EnsureStatusBar();
+    CheckBarHeights();
+  }
   RefitIfFrameChanged();
 }
 
@@ -396,7 +480,11 @@ void frmMain::AreaChanged(const TwipRect& area) { boardView_->AreaChanged(area);
 
 void frmMain::PanelTextChanged(int panel) {
   const std::string& text = board_.PanelText(panel);
-  panels_.at(panel)->SetText(QString::fromStdString(text));
+  if (panels_.at(panel) != nullptr) {
+    panels_[panel]->SetText(QString::fromStdString(text));
+  } else {
+    panelTextSet_.at(panel) = true;
+  }
   if (printState_) {
     std::printf("panel %d: \"%s\"\n", panel, text.c_str());
     std::fflush(stdout);

@@ -6,7 +6,7 @@
 
 namespace mazewend {
 
-void ShowBeforeChildren(QWidget& window) {
+void ShowBeforeChildren(QWidget& window, const std::function<void()>& afterMapRequest) {
   if (window.isVisible()) return;
   // Only the children that would be shown with the window: one hidden on
   // purpose (the status bar turned off, a menu bar that lives in the
@@ -18,6 +18,7 @@ void ShowBeforeChildren(QWidget& window) {
     heldBack.append(child);
   }
   window.show();
+  if (afterMapRequest) afterMapRequest();
   for (QWidget* child : heldBack) child->show();
   // Laid out at once rather than when the event loop next runs, so that no
   // paint can find them unplaced.

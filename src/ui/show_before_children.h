@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace mazewend {
@@ -19,6 +21,10 @@ namespace mazewend {
 // While the window's own show events run, the children it shows afterwards
 // are hidden: a handler of those events that asks whether a child is shown,
 // or where it is, hears no.
-void ShowBeforeChildren(QWidget& window);
+//
+// `afterMapRequest` runs once the window is shown, before its children are:
+// work that the window's size does not wait for (a child of its own to add
+// and show) then runs while the window manager maps the window.
+void ShowBeforeChildren(QWidget& window, const std::function<void()>& afterMapRequest = {});
 
 }  // namespace mazewend

@@ -61,8 +61,11 @@ class RowItem final : public QLayoutItem {
 }  // namespace
 
 StatusPanel::StatusPanel(const QPixmap& picture, const QString& text, QWidget* parent)
+    : StatusPanel([picture](qreal) { return picture; }, text, parent) {}
+
+StatusPanel::StatusPanel(PictureMaker makePicture, const QString& text, QWidget* parent)
     : QWidget(parent),
-      picture_(picture),
+      makePicture_(std::move(makePicture)),
       text_(text),
       pictureItem_(new RowItem([] { return QSize(PictureSide, PictureSide); }, QSize(PictureSide, PictureSide))),
       textItem_(new RowItem([this] { return TextSize(); }, QSize(QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX))) {
@@ -101,9 +104,14 @@ void StatusPanel::TextSizeChanged() {
 }
 
 QPixmap StatusPanel::PictureForScreen() const {
-  // Made for another screen's pixel ratio, the picture is scaled smoothly to
-  // this one's and kept, as a label does.
+  // Made for another screen's pixel ratio (given so, or made at the first
+  // paint on another screen), the picture is scaled smoothly to this one's and
+  // kept, as a label does.
   const qreal ratio = devicePixelRatio();
+  if (makePicture_) {
+    picture_ = makePicture_(ratio);
+    makePicture_ = nullptr;
+  }
   if (picture_.devicePixelRatio() == ratio) return picture_;
   if (scaledPicture_.isNull() || scaledPicture_.devicePixelRatio() != ratio) {
     const QSize pixels = picture_.size() / picture_.devicePixelRatio() * ratio;

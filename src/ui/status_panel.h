@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QLayoutItem>
 #include <QPixmap>
 #include <QString>
@@ -19,7 +21,14 @@ namespace mazewend {
 class StatusPanel final : public QWidget {
   Q_OBJECT
  public:
+  // Makes the picture for a device pixel ratio.
+  using PictureMaker = std::function<QPixmap(qreal devicePixelRatio)>;
+
   StatusPanel(const QPixmap& picture, const QString& text, QWidget* parent = nullptr);
+  // The picture is made when the panel is first painted, at the ratio of the
+  // screen it is painted on: the panels of steering modes not chosen never
+  // need theirs, and the others' wait until the window is on the screen.
+  StatusPanel(PictureMaker makePicture, const QString& text, QWidget* parent = nullptr);
 
   void SetText(const QString& text);
   QString Text() const { return text_; }
@@ -35,7 +44,8 @@ class StatusPanel final : public QWidget {
   void TextSizeChanged();
   QPixmap PictureForScreen() const;
 
-  QPixmap picture_;
+  mutable PictureMaker makePicture_;  // until the picture is made
+  mutable QPixmap picture_;
   mutable QPixmap scaledPicture_;  // the picture at this screen's pixel ratio, where it was made for another
   QString text_;
   mutable QSize textSize_;

@@ -18,6 +18,44 @@
 
 using namespace mazewend;
 
+namespace {
+
+// Remembers in memory, and counts how often it is told to.
+class FakeBarHeightMemory final : public BarHeightMemory {
+ public:
+  std::optional<BarHeights> Recall(const std::string& asked) override {
+    if (!heights || asked != fingerprint) return std::nullopt;
+    return heights;
+  }
+  void Remember(const std::string& given, const BarHeights& given_heights) override {
+    fingerprint = given;
+    heights = given_heights;
+    ++remembered;
+  }
+  std::string fingerprint;
+  std::optional<BarHeights> heights;
+  int remembered = 0;
+};
+
+// The window ends laid out as the plain one: size, board, bars, panels.
+void ExpectSameLayout(frmMain& window, frmMain& plain) {
+  QCOMPARE(window.size(), plain.size());
+  QCOMPARE(window.BoardView().geometry(), plain.BoardView().geometry());
+  QVERIFY(window.menuBar()->isVisible());
+  QCOMPARE(window.menuBar()->geometry(), plain.menuBar()->geometry());
+  QCOMPARE(window.statusBar()->isVisible(), plain.statusBar()->isVisible());
+  QCOMPARE(window.statusBar()->geometry(), plain.statusBar()->geometry());
+  QCOMPARE(window.StatusBarHeight(), plain.StatusBarHeight());
+  for (int panel = 1; panel <= 5; ++panel) {
+    QCOMPARE(window.PanelShown(panel), plain.PanelShown(panel));
+    QCOMPARE(window.PanelText(panel), plain.PanelText(panel));
+  }
+  QCOMPARE(window.SizeItemCount(), plain.SizeItemCount());
+  for (int i = 0; i < plain.SizeItemCount(); ++i) QCOMPARE(window.SizeItemChecked(i), plain.SizeItemChecked(i));
+}
+
+}  // namespace
+
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -73,17 +111,85 @@ class MainWindowTest : public QObject {
     plain.show();
     first.ShowFirst();
 
-    QCOMPARE(first.size(), plain.size());
-    QCOMPARE(first.BoardView().geometry(), plain.BoardView().geometry());
-    QVERIFY(first.menuBar()->isVisible());
-    QCOMPARE(first.menuBar()->geometry(), plain.menuBar()->geometry());
+    ExpectSameLayout(first, plain);
     QVERIFY(first.statusBar()->isVisible());
-    QCOMPARE(first.statusBar()->geometry(), plain.statusBar()->geometry());
-    for (int panel = 3; panel <= 5; ++panel) QCOMPARE(first.PanelShown(panel), plain.PanelShown(panel));
 
     first.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&first));
     QVERIFY(first.SteeringTimer().isActive());
+  }
+
+  // With the bars' heights remembered from an earlier start, the window is
+  // built without its status bar and sized from the heights; it ends as a
+  // plain window does whether the heights still hold or not, and whether it
+  // is shown first or plainly. The heights are kept for the next start only
+  // when there are none yet or they changed.
+  void rememberedBarHeightsEndAsShow_data() {
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<bool>("statusBarOn");
+    QTest::addColumn<bool>("showFirst");
+    QTest::newRow("none yet") << "none" << true << true;
+    QTest::newRow("as measured") << "right" << true << true;
+    QTest::newRow("as measured, shown plainly") << "right" << true << false;
+    QTest::newRow("as measured, status bar off") << "right" << false << true;
+    QTest::newRow("fonts changed since") << "wrong" << true << true;
+    QTest::newRow("fonts changed, shown plainly") << "wrong" << true << false;
+    QTest::newRow("under another fingerprint") << "other" << true << true;
+  }
+  void rememberedBarHeightsEndAsShow() {
+    QFETCH(QString, remembered);
+    QFETCH(bool, statusBarOn);
+    QFETCH(bool, showFirst);
+    if (!statusBarOn) fixture_->settings.values["StatusBar"] = "False";
+    frmMain plain(Services());
+    plain.show();
+
+    // What a first start keeps.
+    FakeBarHeightMemory memory;
+    frmMainServices services = Services();
+    services.barHeights = &memory;
+    {
+      frmMain first(services);
+      first.ShowFirst();
+    }
+    QCOMPARE(memory.remembered, 1);
+    const BarHeights measured = *memory.heights;
+    QCOMPARE(measured.statusBar, plain.statusBar()->height());
+    QVERIFY(!measured.menuBarByWidth.empty());
+    for (const auto& [width, height] : measured.menuBarByWidth) {
+      QCOMPARE(height, plain.menuBar()->heightForWidth(width));
+    }
+
+    if (remembered == "none") {
+      memory = FakeBarHeightMemory();
+    } else if (remembered == "wrong") {
+      memory.heights->statusBar += 17;
+      for (auto& entry : memory.heights->menuBarByWidth) entry.second += 9;
+    } else if (remembered == "other") {
+      memory.fingerprint = "another desktop";
+    }
+    memory.remembered = 0;
+    frmMain window(services);
+    if (remembered != "none" && remembered != "other") {
+      QVERIFY2(window.findChild<QStatusBar*>() == nullptr, "built without its status bar");
+      // Asked before the bar is built, the panels answer as they will show.
+      for (int panel = 1; panel <= 5; ++panel) {
+        QCOMPARE(window.PanelShown(panel), plain.PanelShown(panel));
+        QCOMPARE(window.PanelText(panel), plain.PanelText(panel));
+      }
+    }
+    if (showFirst) {
+      window.ShowFirst();
+    } else {
+      window.show();
+    }
+    ExpectSameLayout(window, plain);
+    QCOMPARE(memory.remembered, remembered == "right" ? 0 : 1);
+    QVERIFY(memory.heights == measured);
+
+    // Panel texts set after the late build reach the panels.
+    window.GameBoard().SetPanelText(2, "7");
+    QCOMPARE(window.PanelText(2), QString("7"));
   }
 
   // The steering timer runs only while a tick can act, and comes back at once

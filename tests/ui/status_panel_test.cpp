@@ -104,6 +104,26 @@ class StatusPanelTest : public QObject {
     QVERIFY(painted != QImage(size, QImage::Format_ARGB32));
   }
 
+  void makesAPictureOnlyWhenFirstPainted() {
+    std::vector<qreal> made;
+    StatusPanel lazy(
+        [&made](qreal ratio) {
+          made.push_back(ratio);
+          return mazewend::art::CrispPixmap(mazewend::art::Art::SmallKeyboard, ratio);
+        },
+        "Keyboard");
+    lazy.SetText("Mouse + keyboard");
+    (void)lazy.sizeHint();
+    QVERIFY(made.empty());  // built and measured, not yet painted
+
+    StatusPanel given(mazewend::art::CrispPixmap(mazewend::art::Art::SmallKeyboard, lazy.devicePixelRatioF()),
+                      "Mouse + keyboard");
+    const QSize size = given.sizeHint();
+    QCOMPARE(Rendered(lazy, size), Rendered(given, size));
+    (void)Rendered(lazy, size);
+    QCOMPARE(made, std::vector<qreal>{lazy.devicePixelRatioF()});
+  }
+
   void screenReadersReadTheText() {
     StatusPanel panel(QPixmap(16, 16), "Keyboard");
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&panel);
