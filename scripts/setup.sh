@@ -6,7 +6,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
   build-essential cmake ninja-build pkg-config strace
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libsdl2-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libsdl2-dev
   libx11-dev libxcb1-dev libxcb-xinput-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core python3

@@ -23,7 +23,6 @@
 #include "ui/qt_message_box.h"
 #include "ui/qt_settings_store.h"
 #include "ui/qt_window_services.h"
-#include "ui/show_before_children.h"
 #include "ui/status_panel.h"
 #include "ui/steering_timer_switch.h"
 
@@ -86,21 +85,9 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setCentralWidget(boardView_);
-  // The menus come first: they measure no text yet, while the status bar's
-  // first text measure needs Qt's font database, which a thread is filling
-  // meanwhile (see StartUpWarmUp).
   BuildMenus();
+  BuildStatusBar();
   windowServices_ = std::make_unique<QtWindowServices>(*this);
-  barHeights_ = services.barHeights;
-  if (barHeights_ != nullptr) {
-    barFingerprint_ = BarFingerprint();
-    recalledBarHeights_ = barHeights_->Recall(barFingerprint_);
-    windowServices_->AnswerMenuBarHeightsFrom(recalledBarHeights_ ? recalledBarHeights_->menuBarByWidth
-                                                                  : std::map<int, int>{});
-  }
-  // With the heights known, the window is sized without measuring any text
-  // and the status bar is built once the window's map request is out.
-  if (!recalledBarHeights_) BuildStatusBar();
 
   if (services.host == nullptr) {
     qtHost_ = std::make_unique<QtGameHost>(*this, *Timer1, *services.sound, services.pause);
@@ -188,19 +175,7 @@ void frmMain::BuildStatusBar() {
   StatusBar1->setFixedHeight(StatusBar1->sizeHint().height());
 }
 
-Single frmMain::StatusBarHeight() const {
-  const int pixels = StatusBar1 != nullptr ? StatusBar1->height() : recalledBarHeights_->statusBar;
-  return static_cast<Single>(pixels * TwipsPerPixel);
-}
-
-void frmMain::EnsureStatusBar() {
-  if (StatusBar1 != nullptr) return;
-  BuildStatusBar();
-  for (int panel = 1; panel <= 5; ++panel) {
-    if (panelTextSet_[panel]) panels_[panel]->SetText(QString::fromStdString(board_.PanelText(panel)));
-  }
-  ShowStatusBarAsSet();
-}
+Single frmMain::StatusBarHeight() const { return static_cast<Single>(StatusBar1->height() * TwipsPerPixel); }
 
 void frmMain::ShowStatusBarAsSet() {
   if (state_.NoStatusBar != False) {
@@ -211,58 +186,14 @@ void frmMain::ShowStatusBarAsSet() {
   StatusBar1->show();
 }
 
-std::string frmMain::BarFingerprint() const {
-  // None of these makes Qt load its fonts: the fonts are compared as asked
-  // for, not as found.
-  const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  const QStringList parts = {
-      QString::number(MAZEWEND_VERSION_MAJOR) + '.' + QString::number(MAZEWEND_VERSION_MINOR),
-      QString::fromLatin1(qVersion()),
-      QGuiApplication::platformName(),
-      QString::fromLatin1(style()->metaObject()->className()) + ' ' + style()->name(),
-      font().toString(),
-      menuBar()->font().toString(),
-      menuBar()->isNativeMenuBar() ? QStringLiteral("global menu") : QStringLiteral("menu in window"),
-      QString::number(shownOn != nullptr ? shownOn->logicalDotsPerInchY() : 0.0),
-      QString::number(devicePixelRatioF()),
-  };
-  return parts.join(QStringLiteral(" | ")).simplified().toStdString();
-}
-
-void frmMain::CheckBarHeights() {
-  if (barHeights_ == nullptr || barHeightsChecked_ || StatusBar1 == nullptr) return;
-  barHeightsChecked_ = true;
-  const std::map<int, int> answered = windowServices_->MenuBarHeightsAnswered();
-  BarHeights measured;
-  measured.statusBar = StatusBar1->height();
-  for (const auto& [width, height] : answered) {
-    measured.menuBarByWidth[width] = windowServices_->MeasuredMenuBarHeight(width);
-  }
-  const BarHeights used{recalledBarHeights_ ? recalledBarHeights_->statusBar : measured.statusBar, answered};
-  if (!recalledBarHeights_ || measured != *recalledBarHeights_) barHeights_->Remember(barFingerprint_, measured);
-  // Remembered heights that no longer hold (the desktop's fonts changed):
-  // the window was sized with them, so it is fitted again at once.
-  if (measured != used && !refitting_) {
-    refitting_ = true;
-    ReadoptAroundMaze();
-    refitting_ = false;
-  }
-}
-
 // The captions are the only store of the sizes. Some desktop themes give menu
 // items access keys by putting "&" into their texts; the size is read without
 // them. No caption of ours holds an "&" of its own.
 QString frmMain::SizeCaption(int index) const { return mnuSize.at(index)->text().remove('&'); }
 
-QString frmMain::PanelText(int panel) const {
-  if (panels_.at(panel) != nullptr) return panels_[panel]->Text();
-  return panelTextSet_.at(panel) ? QString::fromStdString(board_.PanelText(panel)) : InitialPanelText[panel];
-}
+QString frmMain::PanelText(int panel) const { return panels_.at(panel)->Text(); }
 
-bool frmMain::PanelShown(int panel) const {
-  if (StatusBar1 == nullptr) return state_.NoStatusBar == False && (panel <= 2 || panel == state_.Navigation + 3);
-  return !StatusBar1->isHidden() && !panels_.at(panel)->isHidden();
-}
+bool frmMain::PanelShown(int panel) const { return !StatusBar1->isHidden() && !panels_.at(panel)->isHidden(); }
 
 void frmMain::Form_Load() {
   ReadSettings(state_, *settings_);
@@ -302,7 +233,7 @@ void frmMain::AdoptToEnvironment() {
   checkedSize_ = -1;
   SyncSizeChecks();
 
-  if (StatusBar1 != nullptr) ShowStatusBarAsSet();
+  ShowStatusBarAsSet();
 }
 
 void frmMain::mnuSize_Click(int Index) {
@@ -360,7 +291,7 @@ void frmMain::Form_Resize() {
 // size are left alone until the player next chooses a size or presses OK in
 // Settings.
 void frmMain::RefitIfFrameChanged() {
-  if (refitting_ || showingFirst_ || !isVisible() || isMinimized() || state_.FormWidth <= 0) return;
+  if (refitting_ || !isVisible() || isMinimized() || state_.FormWidth <= 0) return;
   if (windowServices_->FrameMargins() == fittedFrame_) return;
   refitting_ = true;
   if (!frameRefitted_) {
@@ -410,27 +341,10 @@ void frmMain::PrintLayout() {
   std::fflush(stdout);
 }
 
-void frmMain::ShowFirst() {
-  // The window's own show events find its children hidden, the menu bar
-  // among them: a refit then would leave it out of the window's height. It
-  // waits until they are shown.
-  showingFirst_ = true;
-  ShowBeforeChildren(*this, [this] { EnsureStatusBar(); });
-  showingFirst_ = false;
-  CheckBarHeights();
-  RefitIfFrameChanged();
-  PrintLayout();
-}
-
 void frmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  // Shown some other way than by ShowFirst, the window gets its status bar
-  // here, before it is on the screen.
-  if (!showingFirst_) {
-    EnsureStatusBar();
-    CheckBarHeights();
-  }
   RefitIfFrameChanged();
+  PrintLayout();
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {
@@ -480,11 +394,7 @@ void frmMain::AreaChanged(const TwipRect& area) { boardView_->AreaChanged(area);
 
 void frmMain::PanelTextChanged(int panel) {
   const std::string& text = board_.PanelText(panel);
-  if (panels_.at(panel) != nullptr) {
-    panels_[panel]->SetText(QString::fromStdString(text));
-  } else {
-    panelTextSet_.at(panel) = true;
-  }
+  panels_.at(panel)->SetText(QString::fromStdString(text));
   if (printState_) {
     std::printf("panel %d: \"%s\"\n", panel, text.c_str());
     std::fflush(stdout);

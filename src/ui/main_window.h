@@ -19,7 +19,6 @@
 #include "dialogs/link_opener.h"
 #include "dialogs/settings_host.h"
 #include "steering/steering.h"
-#include "ui/bar_height_memory.h"
 #include "ui/sound_player.h"
 
 class QAction;
@@ -43,7 +42,6 @@ struct frmMainServices {
   MessageBox* messageBox = nullptr;   // default: a Qt message box over the window
   LinkOpener* links = nullptr;        // default: the desktop's link handler
   GameHost* host = nullptr;           // default: the Qt host below
-  BarHeightMemory* barHeights = nullptr;  // default: none, the bars are measured before the first show
   std::function<void(int)> pause;     // the Qt host's pause; default blocks the thread
 };
 
@@ -63,11 +61,6 @@ class frmMain final : public QMainWindow, public SettingsHost, private BoardObse
   bool SizeItemChecked(int index) const override { return index == checkedSize_; }
   void AdoptToEnvironment() override;
   void mnuSize_Click(int Index) override;
-
-  // The window's first show: its map request goes out before its children
-  // are shown (see ShowBeforeChildren). With the bars' heights remembered, the
-  // status bar is built only then.
-  void ShowFirst();
 
   // Holds the window at FormWidth x FormHeight unless it is minimized.
   void Form_Resize();
@@ -104,15 +97,7 @@ class frmMain final : public QMainWindow, public SettingsHost, private BoardObse
   void Form_Load();
   void BuildMenus();
   void BuildStatusBar();
-  // Builds the status bar if the window was built without it.
-  void EnsureStatusBar();
   void ShowStatusBarAsSet();
-  // What the bars' heights depend on besides the program: Qt, its style, the
-  // fonts asked for, the screen.
-  std::string BarFingerprint() const;
-  // Measures the bars now that they are built and shown, keeps the heights
-  // for the next start, and refits the window if it was sized with others.
-  void CheckBarHeights();
   // Measures the frame and the work area again and fits the window around
   // the maze in play.
   void ReadoptAroundMaze();
@@ -138,13 +123,8 @@ class frmMain final : public QMainWindow, public SettingsHost, private BoardObse
   Board board_;
   QTimer* Timer1;
   BoardWidget* boardView_;
-  QStatusBar* StatusBar1 = nullptr;  // null until shown when built with remembered heights
+  QStatusBar* StatusBar1 = nullptr;
   std::array<StatusPanel*, 6> panels_{};  // 1..5
-  std::array<bool, 6> panelTextSet_{};  // the board set the panel's text while the panel was not built
-  BarHeightMemory* barHeights_ = nullptr;
-  std::string barFingerprint_;
-  std::optional<BarHeights> recalledBarHeights_;
-  bool barHeightsChecked_ = false;
   QMenu* mnuSze = nullptr;
   std::vector<QAction*> mnuSize;
   int checkedSize_ = -1;
@@ -158,7 +138,6 @@ class frmMain final : public QMainWindow, public SettingsHost, private BoardObse
 
   QMargins fittedFrame_;  // the frame FrameWidth and FrameHeight were measured with
   bool refitting_ = false;
-  bool showingFirst_ = false;  // inside ShowFirst(), its children still hidden
   bool frameRefitted_ = false;  // the refit for the window manager's first frame has run
   bool printState_ = false;  // the end-to-end test reads panels and layout from stdout
 };

@@ -67,25 +67,10 @@ ScreenRect QtWindowServices::GetClientRect() {
 int QtWindowServices::MenuBarHeight() const {
   const QWidget* menu = window_.menuWidget();
   if (menu == nullptr || menu->isHidden()) return 0;
-  if (!answered_) return MeasuredMenuBarHeight(window_.width());
-  const auto known = answered_->find(window_.width());
-  if (known != answered_->end()) return known->second;
-  return answered_->emplace(window_.width(), MeasuredMenuBarHeight(window_.width())).first->second;
-}
-
-int QtWindowServices::MeasuredMenuBarHeight(int width) const {
-  const QWidget* menu = window_.menuWidget();
-  if (menu == nullptr || menu->isHidden()) return 0;
   // Before the window is first shown its layout has not run yet, so ask the
   // bar what height it takes at this width, as the layout will.
-  const int forWidth = menu->heightForWidth(width);
+  const int forWidth = menu->heightForWidth(window_.width());
   return forWidth > 0 ? forWidth : menu->sizeHint().height();
-}
-
-std::map<int, int> QtWindowServices::MenuBarHeightsAnswered() {
-  std::map<int, int> answers = answered_.value_or(std::map<int, int>{});
-  answered_.reset();
-  return answers;
 }
 
 ScreenRect QtWindowServices::WorkArea() const {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <map>
-#include <optional>
-
 #include <QMainWindow>
 #include <QMargins>
 #include <QRect>
@@ -46,16 +43,6 @@ class QtWindowServices final : public WindowServices {
   // The frame the window manager adds around Qt's geometry, as known now.
   QMargins FrameMargins() const;
 
-  // While the window is built for its first show: the menu bar's height is
-  // taken from `known` where it holds the window's width, and measured
-  // otherwise; every answer is kept.
-  void AnswerMenuBarHeightsFrom(std::map<int, int> known) { answered_ = std::move(known); }
-  // Ends that and returns the answers given (width -> height, pixels).
-  std::map<int, int> MenuBarHeightsAnswered();
-  // The menu bar's height at that window width, measured; 0 with no bar in
-  // the window.
-  int MeasuredMenuBarHeight(int width) const;
-
  private:
   static bool OnWayland();
   // Every screen shows Qt's pixels one to one (no scaling).
@@ -64,7 +51,6 @@ class QtWindowServices final : public WindowServices {
 
   QMainWindow& window_;
   X11PointerWatch pointerWatch_;
-  mutable std::optional<std::map<int, int>> answered_;
 };
 
 }  // namespace mazewend
