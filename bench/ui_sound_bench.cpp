@@ -12,7 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game.h"
-#include "ui/sdl_sound_player.h"
+#include "platform/sdl_sound_player.h"
 
 namespace mazewend {
 namespace {

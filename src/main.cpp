@@ -1,30 +1,40 @@
+// Wires the real services into the main window and runs the game.
+
+#include <optional>
+
 #include <QApplication>
 
 #include "core/random_source.h"
+#include "dialogs/qt_link_opener.h"
+#include "platform/qt_settings_store.h"
+#include "platform/quit_on_signal.h"
+#include "platform/sdl_joystick.h"
+#include "platform/sdl_sound_player.h"
+#include "platform/x11_pointer_watch.h"
 #include "ui/after_first_paint.h"
 #include "ui/main_window.h"
-#include "ui/qt_settings_store.h"
-#include "ui/quit_on_signal.h"
-#include "ui/sdl_joystick.h"
-#include "ui/sdl_sound_player.h"
+#include "ui/qt_message_box.h"
+#include "ui/state_printer.h"
 
 int main(int argc, char* argv[]) {
+  using namespace mazewend;
   QApplication app(argc, argv);
-  mazewend::QuitOnSignal quitOnSignal;
+  QuitOnSignal quitOnSignal;
 
-  mazewend::QtSettingsStore settings;
-  auto random = mazewend::StandardRandomSource::FromClock();
-  mazewend::SdlSoundPlayer sound;
-  mazewend::SdlJoystick joystick;
-  mazewend::frmMainServices services;
-  services.settings = &settings;
-  services.random = &random;
-  services.sound = &sound;
-  services.joystick = &joystick;
+  QtSettingsStore settings;
+  auto random = StandardRandomSource::FromClock();
+  SdlSoundPlayer sound;
+  SdlJoystick joystick;
+  QtMessageBox questions;
+  QtLinkOpener links;
+  X11PointerWatch pointerWatch;
+  MainWindow window(MainWindowServices{settings, random, sound, joystick, questions, links, &pointerWatch});
+  // The end-to-end tests read the game's state from its output.
+  std::optional<StatePrinter> printer;
+  if (qEnvironmentVariableIsSet("MAZEWEND_PRINT_STATE")) printer.emplace(window);
 
-  mazewend::frmMain window(services);
   window.show();
   // The first picture does not wait for the sound system and the file.
-  mazewend::AfterFirstPaint(window, [&sound] { sound.Preload(mazewend::EatingSound); });
+  AfterFirstPaint(window, [&sound] { sound.Preload(EatingSound); });
   return app.exec();
 }

@@ -31,6 +31,15 @@ inline constexpr Integer NavJoystick = 1;
 inline constexpr Integer NavMouse = 2;
 inline constexpr Integer NavMousePaused = 3;
 
+// A rectangle in screen pixels: left, top, right, bottom. Right and bottom lie
+// just outside it.
+struct PixelRect {
+  Long Left = 0;
+  Long Top = 0;
+  Long Right = 0;
+  Long Bottom = 0;
+};
+
 // Lengths inside the game are twips; Qt's device-pixel ratio handles HiDPI,
 // so a logical pixel is always 15 twips.
 inline constexpr int TwipsPerPixel = 15;

@@ -34,14 +34,6 @@ std::string SizeCaption(Integer width, Integer height);
 // untouched) when the caption holds no "x" and two numbers.
 bool ParseSize(std::string_view caption, Integer& W, Integer& H);
 
-// A rectangle in screen pixels.
-struct PixelRect {
-  Long Left = 0;
-  Long Top = 0;
-  Long Right = 0;
-  Long Bottom = 0;
-};
-
 // FrameWidth and FrameHeight from the window's outer size and its client size,
 // both in pixels.
 void MeasureFrame(GameState& state, Long outerWidth, Long outerHeight, Long clientWidth, Long clientHeight,

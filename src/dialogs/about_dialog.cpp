@@ -46,7 +46,7 @@ void PaintAsLink(QLabel* label) {
 
 }  // namespace
 
-frmAbout::frmAbout(LinkOpener& links, QWidget* owner) : QDialog(owner, DialogFlags), links_(links) {
+AboutDialog::AboutDialog(LinkOpener& links, QWidget* owner) : QDialog(owner, DialogFlags), links_(links) {
   setWindowTitle("About");
   setFixedSize(TwipsRect(0, 0, 5160, 2760).size());
   CreateControls();
@@ -62,7 +62,7 @@ frmAbout::frmAbout(LinkOpener& links, QWidget* owner) : QDialog(owner, DialogFla
   }
 }
 
-void frmAbout::CreateControls() {
+void AboutDialog::CreateControls() {
   Label1 = MakeText<QLabel>(this, "Label1", "Mazewend ");
   Image3 = MakePicture<QLabel>(this, "Image3", TwipsRect(2880, 360, 240, 240), art::Art::SmallStone);
   Label2 = MakeText<QLabel>(this, "Label2", MAZEWEND_NOTICE);
@@ -94,7 +94,7 @@ void frmAbout::CreateControls() {
   connect(Image2, &ClickableLabel::clicked, this, [this] { Image2_Click(); });
 }
 
-void frmAbout::Form_Load() {
+void AboutDialog::Form_Load() {
   // Appended to the design text at every load; each showing is a new box, so
   // the version appears once.
   Label1->setText(Label1->text() + QString::number(MAZEWEND_VERSION_MAJOR) + "." +
@@ -102,14 +102,14 @@ void frmAbout::Form_Load() {
   PlaceCaptioned(Label1, TwipsRect(360, 360, 2415, 255));
 }
 
-void frmAbout::emaillink_Click() { links_.Open("mailto:" + emaillink->text()); }
+void AboutDialog::emaillink_Click() { links_.Open("mailto:" + emaillink->text()); }
 
-void frmAbout::weblink_Click() { links_.Open(weblink->text()); }
+void AboutDialog::weblink_Click() { links_.Open(weblink->text()); }
 
-void frmAbout::Image1_Click() { emaillink_Click(); }
+void AboutDialog::Image1_Click() { emaillink_Click(); }
 
-void frmAbout::Image2_Click() { weblink_Click(); }
+void AboutDialog::Image2_Click() { weblink_Click(); }
 
-void frmAbout::OKButton_Click() { accept(); }
+void AboutDialog::OKButton_Click() { accept(); }
 
 }  // namespace mazewend

@@ -13,10 +13,10 @@ class ClickableLabel;
 
 // The modal About box: name and version, a free-software notice, and the mail
 // and web links. Created anew at every showing.
-class frmAbout : public QDialog {
+class AboutDialog : public QDialog {
   Q_OBJECT
  public:
-  frmAbout(LinkOpener& links, QWidget* owner);
+  AboutDialog(LinkOpener& links, QWidget* owner);
 
  private:
   void CreateControls();

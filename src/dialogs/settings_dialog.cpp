@@ -43,14 +43,14 @@ std::optional<Integer> SteeringOptionFor(Integer navigation) {
   return std::nullopt;
 }
 
-frmSettings::frmSettings(SettingsHost& host, QWidget* owner) : QDialog(owner, DialogFlags), host_(host) {
+SettingsDialog::SettingsDialog(SettingsHost& host, QWidget* owner) : QDialog(owner, DialogFlags), host_(host) {
   setWindowTitle("Settings");
   setFixedSize(TwipsRect(0, 0, 6150, 3855).size());
   CreateControls();
   Form_Load();
 }
 
-void frmSettings::CreateControls() {
+void SettingsDialog::CreateControls() {
   // Creation order is stacking order: the second cheese lies over the first,
   // and the mouse over the second stone, which it partly hides.
   Image1 = MakePicture(this, "Image1", TwipsRect(720, 360, 480, 480), art::Art::Cheese);
@@ -105,13 +105,13 @@ void frmSettings::CreateControls() {
   connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
 }
 
-void frmSettings::showEvent(QShowEvent* event) {
+void SettingsDialog::showEvent(QShowEvent* event) {
   // Skips QDialog's centring over the owner: the window system places the
   // dialog as it places any new window.
   QWidget::showEvent(event);
 }
 
-void frmSettings::Form_Load() {
+void SettingsDialog::Form_Load() {
   const GameState& state = host_.State();
   // Each handler is called even when setting the value raised it already, so
   // every preview is right either way.
@@ -132,19 +132,19 @@ void frmSettings::Form_Load() {
   Check1->setFocus();
 }
 
-void frmSettings::Check1_Click() { Image2->setVisible(Check1->isChecked()); }
+void SettingsDialog::Check1_Click() { Image2->setVisible(Check1->isChecked()); }
 
-void frmSettings::Check2_Click() { Image5->setVisible(Check2->isChecked()); }
+void SettingsDialog::Check2_Click() { Image5->setVisible(Check2->isChecked()); }
 
-void frmSettings::Check3_Click() { Image8->setVisible(Check3->isChecked()); }
+void SettingsDialog::Check3_Click() { Image8->setVisible(Check3->isChecked()); }
 
-void frmSettings::optNavigation_Click(Integer Index) {
+void SettingsDialog::optNavigation_Click(Integer Index) {
   // A copy of the source picture; the keyboard-only source is empty.
   Image7->setPixmap(imgNavigation[Index]->pixmap());
   Label1->setVisible(Index > 0);
 }
 
-void frmSettings::OKButton_Click() {
+void SettingsDialog::OKButton_Click() {
   // The previews, not the check boxes, hold the choices.
   SettingsChoice choice;
   choice.MultiCheese = !Image2->isHidden();
@@ -164,10 +164,10 @@ void frmSettings::OKButton_Click() {
   }
   host_.AdoptToEnvironment();
   // The new settings may leave room for fewer sizes; then the first one.
-  host_.mnuSize_Click(played >= 0 && played < host_.SizeItemCount() ? played : 0);
+  host_.ChooseSize(played >= 0 && played < host_.SizeItemCount() ? played : 0);
   accept();
 }
 
-void frmSettings::CancelButton_Click() { reject(); }
+void SettingsDialog::CancelButton_Click() { reject(); }
 
 }  // namespace mazewend

@@ -22,10 +22,10 @@ std::optional<Integer> SteeringOptionFor(Integer navigation);
 // The modal Settings dialog. Created anew at every showing. It keeps no state
 // of its own: the previews' visibility and the selected steering option hold
 // the player's choices until OK.
-class frmSettings : public QDialog {
+class SettingsDialog : public QDialog {
   Q_OBJECT
  public:
-  frmSettings(SettingsHost& host, QWidget* owner);
+  SettingsDialog(SettingsHost& host, QWidget* owner);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -67,7 +67,7 @@ Integer DominantDirection(const StepCounts& counts) {
 Steering::Steering(Game& game, WindowServices& window, Joystick& joystick, MessageBox& messageBox)
     : game_(game), state_(game.State()), window_(window), joystick_(joystick), messageBox_(messageBox) {}
 
-void Steering::FormKeyDown(Integer keyCode, Integer /*shift*/) {
+void Steering::OnKeyDown(Integer keyCode, Integer /*shift*/) {
   Integer direction = 0;
   switch (keyCode) {
     case KeyLeft: direction = DirLeft; break;
@@ -84,7 +84,7 @@ void Steering::FormKeyDown(Integer keyCode, Integer /*shift*/) {
   game_.MoveMouse(direction, 3, direction);
 }
 
-void Steering::Timer1Timer() {
+void Steering::Tick() {
   if (!window_.IsMainWindowForeground() || window_.IsMainWindowMinimized()) return;
   if (game_.InSequence() || asking_) return;
   switch (state_.Navigation) {

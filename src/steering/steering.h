@@ -44,11 +44,11 @@ class Steering {
 
   // An arrow key moves up to 3 sub-steps and pauses pointer steering. Other
   // keys, and the state of Shift, are ignored.
-  void FormKeyDown(Integer keyCode, Integer shift);
+  void OnKeyDown(Integer keyCode, Integer shift);
 
   // One tick of the current steering mode, only while the main window is in
   // front and not minimized.
-  void Timer1Timer();
+  void Tick();
 
   void SteerByJoystick();
   CursorPoint SteerByMouse();

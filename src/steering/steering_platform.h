@@ -10,14 +10,6 @@
 
 namespace mazewend {
 
-// A rectangle in screen pixels: left, top, right, bottom.
-struct ScreenRect {
-  Long Left = 0;
-  Long Top = 0;
-  Long Right = 0;
-  Long Bottom = 0;
-};
-
 class WindowServices {
  public:
   virtual ~WindowServices() = default;

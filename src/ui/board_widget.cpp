@@ -47,7 +47,7 @@ void BoardWidget::BoardReplaced() {
   update();
 }
 
-void BoardWidget::AreaChanged(const TwipRect& area) { update(PixelRect(area)); }
+void BoardWidget::AreaChanged(const TwipRect& area) { update(PixelsOf(area)); }
 
 void BoardWidget::EnsurePictures(qreal ratio) {
   if (ratio == pictureRatio_) return;
@@ -73,11 +73,11 @@ void BoardWidget::EnsurePictures(qreal ratio) {
 
 const QPixmap& BoardWidget::PictureFor(Picture picture) const { return pictures_.at(static_cast<int>(picture)); }
 
-QRect BoardWidget::PixelRect(const Sprite& sprite) const {
-  return PixelRect(TwipRect{sprite.Left, sprite.Top, board_.CellW(), board_.CellH()});
+QRect BoardWidget::PixelsOf(const Sprite& sprite) const {
+  return PixelsOf(TwipRect{sprite.Left, sprite.Top, board_.CellW(), board_.CellH()});
 }
 
-QRect BoardWidget::PixelRect(const TwipRect& area) const {
+QRect BoardWidget::PixelsOf(const TwipRect& area) const {
   const int left = ToPixels(area.Left);
   const int top = ToPixels(area.Top);
   return {left, top, ToPixels(double{area.Left} + area.Width) - left, ToPixels(double{area.Top} + area.Height) - top};
@@ -161,7 +161,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   if (!inside.isEmpty()) DrawCells(painter, CellsIn(inside));
 
   const Sprite& mouse = board_.MyMouse();
-  const QRect mouseRect = PixelRect(mouse);
+  const QRect mouseRect = PixelsOf(mouse);
   const bool mouseShows = mouse.Visible && mouse.Image != Picture::None && mouseRect.intersects(exposed);
   if (mouseShows && board_.MouseAtBack()) {
     painter.drawPixmap(mouseRect.topLeft(), PictureFor(mouse.Image));
@@ -170,7 +170,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   for (int i = 1; i <= board_.CheeseInstances(); ++i) {
     const Sprite& cheese = board_.Cheese(i);
     if (!cheese.Visible) continue;
-    const QRect rect = PixelRect(cheese);
+    const QRect rect = PixelsOf(cheese);
     if (rect.intersects(exposed)) painter.drawPixmap(rect.topLeft(), PictureFor(Picture::Cheese));
   }
   if (mouseShows && !board_.MouseAtBack()) painter.drawPixmap(mouseRect.topLeft(), PictureFor(mouse.Image));

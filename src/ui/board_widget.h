@@ -38,8 +38,8 @@ class BoardWidget final : public QWidget {
   void FindStoneCells();
   bool StoneAt(int column, int row) const { return stoneCells_[static_cast<size_t>(row) * columns_ + column]; }
   const QPixmap& PictureFor(Picture picture) const;
-  QRect PixelRect(const Sprite& sprite) const;
-  QRect PixelRect(const TwipRect& area) const;
+  QRect PixelsOf(const Sprite& sprite) const;
+  QRect PixelsOf(const TwipRect& area) const;
   // The cells (columns and rows, clipped to the maze) that `area` touches.
   QRect CellsIn(const QRect& area) const;
   void DrawCells(QPainter& painter, const QRect& cells) const;

@@ -1,83 +1,57 @@
 #include "ui/main_window.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-
-#include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 
 #include "art.h"
 #include "core/size_list.h"
 #include "dialogs/about_dialog.h"
-#include "dialogs/qt_link_opener.h"
 #include "dialogs/settings_dialog.h"
 #include "ui/board_widget.h"
-#include "ui/qt_game_host.h"
-#include "ui/qt_message_box.h"
-#include "ui/qt_settings_store.h"
+#include "ui/game_status_bar.h"
 #include "ui/qt_window_services.h"
-#include "ui/status_panel.h"
-#include "ui/steering_timer_switch.h"
+#include "ui/size_menu.h"
+#include "ui/window_fitter.h"
 
 namespace mazewend {
 
 namespace {
 
-class SilentSound final : public SoundPlayer {
- public:
-  void Play(std::string_view) override {}
-};
+// The arrow keys as steering knows them; 0 for any other key.
+Integer SteeringKey(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Left: return KeyLeft;
+    case Qt::Key_Up: return KeyUp;
+    case Qt::Key_Right: return KeyRight;
+    case Qt::Key_Down: return KeyDown;
+    default: return 0;
+  }
+}
 
-class NoJoystick final : public Joystick {
- public:
-  int GetPosition(Integer, JoystickPosition&) override { return -1; }
-};
+Integer ShiftState(Qt::KeyboardModifiers modifiers) {
+  Integer shift = 0;
+  if (modifiers & Qt::ShiftModifier) shift |= 1;
+  if (modifiers & Qt::ControlModifier) shift |= 2;
+  if (modifiers & Qt::AltModifier) shift |= 4;
+  return shift;
+}
 
-int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
-
-// Panel widths in twips; the mode panels are widened to the screen later.
-constexpr int PanelWidthTwips[6] = {0, 1764, 1764, 2540, 2540, 2540};
-constexpr const char* InitialPanelText[6] = {"", "", "", "Keyboard", "Joystick + keyboard", "Mouse + keyboard"};
+constexpr SizeEntry FirstSize{8, 5};
 
 }  // namespace
 
-frmMain::frmMain(frmMainServices services, QWidget* parent)
-    : QMainWindow(parent), Timer1(new QTimer(this)), boardView_(new BoardWidget(board_, state_, this)) {
-  if (services.settings == nullptr) {
-    ownSettings_ = std::make_unique<QtSettingsStore>();
-    services.settings = ownSettings_.get();
-  }
-  if (services.random == nullptr) {
-    ownRandom_ = std::make_unique<StandardRandomSource>(StandardRandomSource::FromClock());
-    services.random = ownRandom_.get();
-  }
-  if (services.sound == nullptr) {
-    ownSound_ = std::make_unique<SilentSound>();
-    services.sound = ownSound_.get();
-  }
-  if (services.joystick == nullptr) {
-    ownJoystick_ = std::make_unique<NoJoystick>();
-    services.joystick = ownJoystick_.get();
-  }
-  if (services.messageBox == nullptr) {
-    ownMessageBox_ = std::make_unique<QtMessageBox>(this);
-    services.messageBox = ownMessageBox_.get();
-  }
-  if (services.links == nullptr) {
-    ownLinks_ = std::make_unique<QtLinkOpener>();
-    services.links = ownLinks_.get();
-  }
-  settings_ = services.settings;
-  links_ = services.links;
-  printState_ = qEnvironmentVariableIsSet("MAZEWEND_PRINT_STATE");
-
+MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
+    : QMainWindow(parent),
+      settings_(services.settings),
+      links_(services.links),
+      windowServices_(std::make_unique<QtWindowServices>(*this, services.pointerWatch)),
+      session_(std::make_unique<GameSession>(
+          *this, *windowServices_,
+          GameSession::Services{services.random, services.sound, services.joystick, services.messageBox,
+                                services.host, std::move(services.pause)})),
+      boardView_(new BoardWidget(session_->GameBoard(), session_->State(), this)) {
   setWindowTitle("Mazewend");
   setWindowIcon(QIcon(art::Pixmap(art::Art::WindowIcon)));
   // Sizable, with minimize and close but no maximize: the window is held at
@@ -86,319 +60,141 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setCentralWidget(boardView_);
   BuildMenus();
-  BuildStatusBar();
-  windowServices_ = std::make_unique<QtWindowServices>(*this);
+  status_ = std::make_unique<GameStatusBar>(*statusBar());
+  fitter_ = std::make_unique<WindowFitter>(*this, *windowServices_, session_->State(), GameBoard().CellW(),
+                                           GameBoard().CellH(), [this] { return status_->Height(); });
 
-  if (services.host == nullptr) {
-    qtHost_ = std::make_unique<QtGameHost>(*this, *Timer1, *services.sound, services.pause);
-    services.host = qtHost_.get();
-  }
-  host_ = services.host;
-  game_ = std::make_unique<Game>(state_, board_, *services.random, *host_);
-  steering_ = std::make_unique<Steering>(*game_, *windowServices_, *services.joystick, *services.messageBox);
-  board_.SetObserver(this);
-
-  Timer1->setInterval(SteeringTickMs);
-  connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
-  // The timer runs only while a tick can act; the switch starts it once the
-  // window is shown and in front.
-  timerSwitch_ = new SteeringTimerSwitch(*this, *Timer1, *game_, state_);
-  timerSwitch_->SetPointerWatched([this] { return windowServices_->PausedPointerWatched(); });
+  session_->SetPointerWatched([this] { return windowServices_->PausedPointerWatched(); });
   // A watched paused pointer that moves gets its tick at once; while ticks
   // are off (behind, a dialog open) the next tick that comes sees the move.
   windowServices_->SetPausedPointerMoved([this] {
-    if (Timer1->isActive()) Timer1_Timer();
+    if (SteeringTimer().isActive()) OnSteeringTick();
   });
-  if (qtHost_) qtHost_->SetSteeringCheck([this] { timerSwitch_->Update(); });
+  GameBoard().SetObserver(this);
 
-  Form_Load();
-}
-
-frmMain::~frmMain() {
-  board_.SetObserver(nullptr);
-  // The window's own teardown sends events; the game is gone by then.
-  removeEventFilter(timerSwitch_);
-}
-
-void frmMain::BuildMenus() {
-  QMenu* mnuFile = menuBar()->addMenu("&File");
-  QAction* mnuSettings = mnuFile->addAction("&Settings");
-  mnuFile->addSeparator();
-  QAction* mnuExit = mnuFile->addAction("E&xit");
-  connect(mnuSettings, &QAction::triggered, this, &frmMain::mnuSettings_Click);
-  connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
-
-  mnuSze = menuBar()->addMenu("&Size");
-  AddSizeItem(FirstSizeCaption);
-
-  QMenu* mnuHlp = menuBar()->addMenu("&Help");
-  QAction* mnuAbout = mnuHlp->addAction("&About");
-  connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
-}
-
-void frmMain::AddSizeItem(const QString& caption) {
-  auto* item = mnuSze->addAction(caption);
-  item->setCheckable(true);
-  const int index = static_cast<int>(mnuSize.size());
-  // Qt flips the check mark before the click arrives; the checked index is kept
-  // here and the marks follow it, so choosing the checked size keeps it checked.
-  connect(item, &QAction::triggered, this, [this, index] { mnuSize_Click(index); });
-  mnuSize.push_back(item);
-}
-
-void frmMain::SyncSizeChecks() {
-  for (int i = 0; i < SizeItemCount(); ++i) mnuSize[i]->setChecked(i == checkedSize_);
-}
-
-void frmMain::BuildStatusBar() {
-  StatusBar1 = statusBar();
-  StatusBar1->setSizeGripEnabled(false);
-  const art::Art pictures[6] = {art::Art::SmallStone, art::Art::SmallStone,    art::Art::SmallCheese,
-                                art::Art::SmallKeyboard, art::Art::SmallJoystick, art::Art::SmallMouse};
-  for (int panel = 1; panel <= 5; ++panel) {
-    auto* widget = new StatusPanel([picture = pictures[panel]](qreal ratio) { return art::CrispPixmap(picture, ratio); },
-                                   InitialPanelText[panel], StatusBar1);
-    if (panel <= 2) {
-      widget->setFixedWidth(TwipsToPixels(PanelWidthTwips[panel]));
-      StatusBar1->addWidget(widget);
-    } else {
-      // The visible mode panel runs to the end of the bar without asking the
-      // window to grow for it.
-      widget->setMinimumWidth(TwipsToPixels(PanelWidthTwips[panel]) / 4);
-      widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-      StatusBar1->addWidget(widget, 1);
-    }
-    panels_[panel] = widget;
-  }
-  // A fixed height, so the bar measures the same shown or hidden, before the
-  // window is first shown and after.
-  StatusBar1->setFixedHeight(StatusBar1->sizeHint().height());
-}
-
-Single frmMain::StatusBarHeight() const { return static_cast<Single>(StatusBar1->height() * TwipsPerPixel); }
-
-void frmMain::ShowStatusBarAsSet() {
-  if (state_.NoStatusBar != False) {
-    StatusBar1->hide();
-    return;
-  }
-  for (int panel = 3; panel <= 5; ++panel) panels_[panel]->setVisible(panel == state_.Navigation + 3);
-  StatusBar1->show();
-}
-
-// The captions are the only store of the sizes. Some desktop themes give menu
-// items access keys by putting "&" into their texts; the size is read without
-// them. No caption of ours holds an "&" of its own.
-QString frmMain::SizeCaption(int index) const { return mnuSize.at(index)->text().remove('&'); }
-
-QString frmMain::PanelText(int panel) const { return panels_.at(panel)->Text(); }
-
-bool frmMain::PanelShown(int panel) const { return !StatusBar1->isHidden() && !panels_.at(panel)->isHidden(); }
-
-void frmMain::Form_Load() {
-  ReadSettings(state_, *settings_);
+  GameState& state = session_->State();
+  ReadSettings(state, settings_);
   // Every board picture, the mouse included, is one cell in size.
-  SetStepSizes(state_, board_.CellW(), board_.CellW());
+  SetStepSizes(state, GameBoard().CellW(), GameBoard().CellW());
   AdoptToEnvironment();
-  mnuSize_Click(0);
+  ChooseSize(0);
 }
 
-void frmMain::MeasureWindowFrame() {
-  const ScreenRect outer = windowServices_->GetWindowRect();
-  const ScreenRect client = windowServices_->GetClientRect();
-  MeasureFrame(state_, outer.Right - outer.Left, outer.Bottom - outer.Top, client.Right, client.Bottom,
-               windowServices_->TwipsPerPixelX(), windowServices_->TwipsPerPixelY());
-  fittedFrame_ = windowServices_->FrameMargins();
+MainWindow::~MainWindow() { GameBoard().SetObserver(nullptr); }
+
+void MainWindow::BuildMenus() {
+  QMenu* file = menuBar()->addMenu("&File");
+  connect(file->addAction("&Settings"), &QAction::triggered, this, &MainWindow::OpenSettings);
+  file->addSeparator();
+  connect(file->addAction("E&xit"), &QAction::triggered, this, &MainWindow::Exit);
+
+  sizeMenu_ = new SizeMenu(*menuBar(), [this](int index) { ChooseSize(index); });
+  sizeMenu_->SetSizes({FirstSize});
+
+  QMenu* help = menuBar()->addMenu("&Help");
+  connect(help->addAction("&About"), &QAction::triggered, this, &MainWindow::OpenAbout);
 }
 
-void frmMain::AdoptToEnvironment() {
-  MeasureWindowFrame();
+int MainWindow::SizeItemCount() const { return sizeMenu_->Count(); }
 
-  const ScreenRect area = windowServices_->WorkArea();
-  const ClientLimits limits =
-      MeasureWorkArea(state_, PixelRect{area.Left, area.Top, area.Right, area.Bottom},
-                      windowServices_->TwipsPerPixelX(), windowServices_->TwipsPerPixelY(), StatusBarHeight());
+bool MainWindow::SizeItemChecked(int index) const { return index == sizeMenu_->Checked(); }
 
-  while (mnuSize.size() > 1) {
-    delete mnuSize.back();
-    mnuSize.pop_back();
-  }
-  Integer W = 0;
-  Integer H = 0;
-  ParseSize(SizeCaption(0).toStdString(), W, H);
-  const std::vector<SizeEntry> list = BuildSizeList(SizeEntry{W, H}, board_.CellW(), board_.CellH(), limits);
-  for (size_t i = 1; i < list.size(); ++i) {
-    AddSizeItem(QString::fromStdString(mazewend::SizeCaption(list[i].W, list[i].H)));
-  }
-  checkedSize_ = -1;
-  SyncSizeChecks();
+QString MainWindow::SizeCaption(int index) const { return sizeMenu_->Caption(index); }
 
-  ShowStatusBarAsSet();
+QString MainWindow::PanelText(int panel) const { return status_->Text(panel); }
+
+bool MainWindow::PanelShown(int panel) const { return status_->Shown(panel); }
+
+Single MainWindow::StatusBarHeight() const { return status_->Height(); }
+
+void MainWindow::AdoptToEnvironment() {
+  fitter_->MeasureFrame();
+  const ClientLimits limits = fitter_->MeasureWorkArea();
+  sizeMenu_->SetSizes(BuildSizeList(FirstSize, GameBoard().CellW(), GameBoard().CellH(), limits));
+  status_->ShowAsSet(State());
 }
 
-void frmMain::mnuSize_Click(int Index) {
-  if (Index < 0 || Index >= SizeItemCount()) return;
+void MainWindow::ChooseSize(int index) {
+  if (index < 0 || index >= SizeItemCount()) return;
   // A size chosen while a piece is being eaten would replace the game in the
   // middle of the eating sequence; it is dropped like a key press.
-  if (game_->InSequence()) {
-    SyncSizeChecks();
+  if (session_->InSequence()) {
+    sizeMenu_->Check(sizeMenu_->Checked());
     return;
   }
-  if (Index != checkedSize_) {
-    checkedSize_ = Index;
-    SyncSizeChecks();
-    board_.SetPanelText(1, SizeCaption(Index).toStdString());
-    ParseSize(SizeCaption(Index).toStdString(), state_.MazeWidth, state_.MazeHeight);
-    FitToMaze(true);
+  if (index != sizeMenu_->Checked()) {
+    sizeMenu_->Check(index);
+    const SizeEntry& size = sizeMenu_->Size(index);
+    GameBoard().SetPanelText(1, SizeCaption(index).toStdString());
+    State().MazeWidth = size.W;
+    State().MazeHeight = size.H;
+    fitter_->FitToMaze(true);
   } else {
-    SyncSizeChecks();
+    sizeMenu_->Check(index);
   }
-  host_->SetBusy(true);
-  game_->NewGame();
-  host_->SetBusy(false);
+  session_->NewGame();
 }
 
-void frmMain::FitToMaze(bool place) {
-  const WindowPlacement placement = FitWindow(state_, board_.CellW(), board_.CellH(), StatusBarHeight());
-  const QSize size(TwipsToPixels(placement.Width), TwipsToPixels(placement.Height));
-  if (place) {
-    windowServices_->MoveOuter(QRect(QPoint(TwipsToPixels(placement.Left), TwipsToPixels(placement.Top)), size));
-  } else {
-    windowServices_->ResizeOuter(size);
-  }
-  const Single shortfall = Shortfall(state_, board_.CellH(), windowServices_->GetClientRect().Bottom,
-                                     windowServices_->TwipsPerPixelY(), StatusBarHeight());
-  if (shortfall > 0) {
-    state_.FormHeight = state_.FormHeight + shortfall;
-    Form_Resize();
-  }
-}
-
-void frmMain::Form_Resize() {
-  if (isMinimized() || state_.FormWidth <= 0) return;
-  const QSize outer(TwipsToPixels(state_.FormWidth), TwipsToPixels(state_.FormHeight));
-  if (frameGeometry().size() != outer) windowServices_->ResizeOuter(outer);
-}
-
-// The window manager wraps the window in its frame only after it is mapped,
-// so the first fitting measured no frame. Once the real frame is known, the
-// frame is measured again and the window refitted around the same maze; the
-// game in progress is kept.
-//
-// Later frame changes (decorations toggled, the window manager restarted, a
-// new theme) only keep the client area around the maze: the window stays where
-// the player has it, and the size list, the steering panels and the checked
-// size are left alone until the player next chooses a size or presses OK in
-// Settings.
-void frmMain::RefitIfFrameChanged() {
-  if (refitting_ || !isVisible() || isMinimized() || state_.FormWidth <= 0) return;
-  if (windowServices_->FrameMargins() == fittedFrame_) return;
-  refitting_ = true;
-  if (!frameRefitted_) {
-    frameRefitted_ = true;
-    ReadoptAroundMaze();
-  } else {
-    MeasureWindowFrame();
-    FitToMaze(false);
-  }
-  refitting_ = false;
-}
-
-void frmMain::ReadoptAroundMaze() {
-  const QString current = QString::fromStdString(mazewend::SizeCaption(state_.MazeWidth, state_.MazeHeight));
+void MainWindow::ReadoptAroundMaze() {
+  const SizeEntry playing{State().MazeWidth, State().MazeHeight};
   AdoptToEnvironment();
-  for (int i = 0; i < SizeItemCount(); ++i) {
-    if (SizeCaption(i) == current) checkedSize_ = i;
-  }
-  SyncSizeChecks();
-  FitToMaze(true);
+  sizeMenu_->Check(sizeMenu_->IndexOf(playing));
+  fitter_->FitToMaze(true);
 }
 
-void frmMain::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  RefitIfFrameChanged();
-  Form_Resize();
-  PrintLayout();
-}
-
-void frmMain::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
-  RefitIfFrameChanged();
-  PrintLayout();
-}
-
-// For the end-to-end test: where the board is on the screen, and the visible
-// mode panel. The last line printed is the current state.
-void frmMain::PrintLayout() {
-  if (!printState_) return;
-  const QPoint topLeft = boardView_->mapToGlobal(QPoint(0, 0));
-  QString mode;
-  for (int panel = 3; panel <= 5; ++panel) {
-    if (PanelShown(panel)) mode = PanelText(panel);
-  }
-  std::printf("board %d %d %d %d mode \"%s\"\n", topLeft.x(), topLeft.y(), boardView_->width(), boardView_->height(),
-              qPrintable(mode));
-  std::fflush(stdout);
-}
-
-void frmMain::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  RefitIfFrameChanged();
-  PrintLayout();
-}
-
-void frmMain::keyPressEvent(QKeyEvent* event) {
-  Integer code = 0;
-  switch (event->key()) {
-    case Qt::Key_Left: code = KeyLeft; break;
-    case Qt::Key_Up: code = KeyUp; break;
-    case Qt::Key_Right: code = KeyRight; break;
-    case Qt::Key_Down: code = KeyDown; break;
-    default: QMainWindow::keyPressEvent(event); return;
-  }
-  Integer shift = 0;
-  if (event->modifiers() & Qt::ShiftModifier) shift |= 1;
-  if (event->modifiers() & Qt::ControlModifier) shift |= 2;
-  if (event->modifiers() & Qt::AltModifier) shift |= 4;
-  Form_KeyDown(code, shift);
-}
-
-void frmMain::Form_KeyDown(Integer KeyCode, Integer Shift) {
-  steering_->FormKeyDown(KeyCode, Shift);
-  timerSwitch_->Update();  // an eating sequence may have ended
-}
-
-void frmMain::Timer1_Timer() {
-  steering_->Timer1Timer();
-  timerSwitch_->Update();  // the mode may have changed, or a sequence ended
-}
-
-void frmMain::mnuSettings_Click() {
+void MainWindow::OpenSettings() {
   // OK would start a new game in the middle of an eating sequence.
-  if (game_->InSequence()) return;
-  frmSettings dialog(*this, this);
+  if (session_->InSequence()) return;
+  SettingsDialog dialog(*this, this);
   dialog.exec();
-  timerSwitch_->Update();
+  session_->UpdateSteeringTimer();
 }
 
-void frmMain::mnuAbout_Click() {
-  frmAbout dialog(*links_, this);
+void MainWindow::OpenAbout() {
+  AboutDialog dialog(links_, this);
   dialog.exec();
 }
 
-void frmMain::mnuExit_Click() { close(); }
+void MainWindow::GeometryChanged() {
+  fitter_->FrameMayHaveChanged([this] { ReadoptAroundMaze(); });
+}
 
-void frmMain::BoardReplaced() { boardView_->BoardReplaced(); }
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  GeometryChanged();
+  fitter_->HoldSize();
+  Q_EMIT layoutChanged();
+}
 
-void frmMain::AreaChanged(const TwipRect& area) { boardView_->AreaChanged(area); }
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  GeometryChanged();
+  Q_EMIT layoutChanged();
+}
 
-void frmMain::PanelTextChanged(int panel) {
-  const std::string& text = board_.PanelText(panel);
-  panels_.at(panel)->SetText(QString::fromStdString(text));
-  if (printState_) {
-    std::printf("panel %d: \"%s\"\n", panel, text.c_str());
-    std::fflush(stdout);
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  GeometryChanged();
+  Q_EMIT layoutChanged();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const Integer key = SteeringKey(event->key());
+  if (key == 0) {
+    QMainWindow::keyPressEvent(event);
+    return;
   }
+  OnKeyDown(key, ShiftState(event->modifiers()));
+}
+
+void MainWindow::BoardReplaced() { boardView_->BoardReplaced(); }
+
+void MainWindow::AreaChanged(const TwipRect& area) { boardView_->AreaChanged(area); }
+
+void MainWindow::PanelTextChanged(int panel) {
+  const QString text = QString::fromStdString(GameBoard().PanelText(panel));
+  status_->SetText(panel, text);
+  Q_EMIT panelTextChanged(panel, text);
 }
 
 }  // namespace mazewend

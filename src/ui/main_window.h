@@ -1,86 +1,83 @@
 #pragma once
 
-#include <array>
-#include <functional>
+// The program's main window: the board, the menus and the status bar around
+// the game being played.
+
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
 #include <QMainWindow>
-#include <QMargins>
-#include <QTimer>
 
 #include "core/board.h"
-#include "core/game.h"
 #include "core/game_state.h"
 #include "core/random_source.h"
 #include "core/settings.h"
 #include "dialogs/link_opener.h"
 #include "dialogs/settings_host.h"
-#include "steering/steering.h"
-#include "ui/sound_player.h"
-
-class QAction;
-class QMenu;
+#include "platform/paused_pointer_watch.h"
+#include "platform/sound_player.h"
+#include "steering/steering_platform.h"
+#include "ui/game_session.h"
 
 namespace mazewend {
 
 class BoardWidget;
-class QtGameHost;
+class GameStatusBar;
 class QtWindowServices;
-class SteeringTimerSwitch;
-class StatusPanel;
+class SizeMenu;
+class WindowFitter;
 
-// The services the main window uses. Null members get the window's own
-// defaults, so the program passes the real ones and a test only what it fakes.
-struct frmMainServices {
-  SettingsStore* settings = nullptr;  // default: the per-user QSettings store
-  RandomSource* random = nullptr;     // default: reseeded from the clock
-  SoundPlayer* sound = nullptr;       // default: silence
-  Joystick* joystick = nullptr;       // default: no joystick (every read fails)
-  MessageBox* messageBox = nullptr;   // default: a Qt message box over the window
-  LinkOpener* links = nullptr;        // default: the desktop's link handler
-  GameHost* host = nullptr;           // default: the Qt host below
-  std::function<void(int)> pause;     // the Qt host's pause; default blocks the thread
+// Everything the window uses from outside. The program passes the real
+// services; tests pass fakes.
+struct MainWindowServices {
+  SettingsStore& settings;
+  RandomSource& random;
+  SoundPlayer& sound;
+  Joystick& joystick;
+  MessageBox& messageBox;
+  LinkOpener& links;
+  PausedPointerWatch* pointerWatch = nullptr;  // null: the pointer is asked at every tick
+  GameHost* host = nullptr;                    // null: the Qt host
+  std::function<void(int)> pause;              // the Qt host's pause; empty: block the thread
 };
 
-// The program's only main window: the board, the status bar, the menus and the
-// steering timer. It owns the game state for its whole life.
-class frmMain final : public QMainWindow, public SettingsHost, private BoardObserver {
+class MainWindow final : public QMainWindow, public SettingsHost, private BoardObserver {
   Q_OBJECT
  public:
-  // Runs Form_Load: the first game is laid out before the window is shown.
-  explicit frmMain(frmMainServices services = {}, QWidget* parent = nullptr);
-  ~frmMain() override;
+  // Reads the settings and lays out the first game before the window is shown.
+  explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // SettingsHost
-  GameState& State() override { return state_; }
-  SettingsStore& Store() override { return *settings_; }
-  int SizeItemCount() const override { return static_cast<int>(mnuSize.size()); }
-  bool SizeItemChecked(int index) const override { return index == checkedSize_; }
+  GameState& State() override { return session_->State(); }
+  SettingsStore& Store() override { return settings_; }
+  int SizeItemCount() const override;
+  bool SizeItemChecked(int index) const override;
   void AdoptToEnvironment() override;
-  void mnuSize_Click(int Index) override;
+  void ChooseSize(int index) override;
 
-  // Holds the window at FormWidth x FormHeight unless it is minimized.
-  void Form_Resize();
-  void Form_KeyDown(Integer KeyCode, Integer Shift);
-  void Timer1_Timer();
-  void mnuSettings_Click();
-  void mnuAbout_Click();
-  void mnuExit_Click();
+  void OnKeyDown(Integer keyCode, Integer shift) { session_->OnKeyDown(keyCode, shift); }
+  void OnSteeringTick() { session_->OnSteeringTick(); }
+  void OpenSettings();
+  void OpenAbout();
+  void Exit() { close(); }
 
-  // For tests and the soak test.
-  Board& GameBoard() { return board_; }
-  Game& CurrentGame() { return *game_; }
+  GameSession& Session() { return *session_; }
+  Board& GameBoard() { return session_->GameBoard(); }
+  Game& CurrentGame() { return session_->CurrentGame(); }
+  QTimer& SteeringTimer() { return session_->SteeringTimer(); }
+  BoardWidget& BoardView() { return *boardView_; }
+  QtWindowServices& Window() { return *windowServices_; }
+  GameStatusBar& Status() { return *status_; }
   QString SizeCaption(int index) const;
   QString PanelText(int panel) const;
   bool PanelShown(int panel) const;
-  BoardWidget& BoardView() { return *boardView_; }
-  QTimer& SteeringTimer() { return *Timer1; }
-  QtWindowServices& Window() { return *windowServices_; }
-  // Status bar height in twips, shown or not.
+  // The status bar's height in twips, shown or not.
   Single StatusBarHeight() const;
+
+ Q_SIGNALS:
+  // The window moved, was resized or shown.
+  void layoutChanged();
+  void panelTextChanged(int panel, const QString& text);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -94,52 +91,20 @@ class frmMain final : public QMainWindow, public SettingsHost, private BoardObse
   void AreaChanged(const TwipRect& area) override;
   void PanelTextChanged(int panel) override;
 
-  void Form_Load();
   void BuildMenus();
-  void BuildStatusBar();
-  void ShowStatusBarAsSet();
+  void GeometryChanged();
   // Measures the frame and the work area again and fits the window around
   // the maze in play.
   void ReadoptAroundMaze();
-  void AddSizeItem(const QString& caption);
-  void SyncSizeChecks();
-  void MeasureWindowFrame();
-  // Sizes the window around the maze; `place` also moves it about the work
-  // area's centre.
-  void FitToMaze(bool place);
-  void RefitIfFrameChanged();
-  void PrintLayout();
 
-  std::unique_ptr<SettingsStore> ownSettings_;
-  std::unique_ptr<RandomSource> ownRandom_;
-  std::unique_ptr<SoundPlayer> ownSound_;
-  std::unique_ptr<Joystick> ownJoystick_;
-  std::unique_ptr<MessageBox> ownMessageBox_;
-  std::unique_ptr<LinkOpener> ownLinks_;
-  SettingsStore* settings_;
-  LinkOpener* links_;
-
-  GameState state_;
-  Board board_;
-  QTimer* Timer1;
-  BoardWidget* boardView_;
-  QStatusBar* StatusBar1 = nullptr;
-  std::array<StatusPanel*, 6> panels_{};  // 1..5
-  QMenu* mnuSze = nullptr;
-  std::vector<QAction*> mnuSize;
-  int checkedSize_ = -1;
-
+  SettingsStore& settings_;
+  LinkOpener& links_;
   std::unique_ptr<QtWindowServices> windowServices_;
-  std::unique_ptr<QtGameHost> qtHost_;
-  GameHost* host_;
-  std::unique_ptr<Game> game_;
-  std::unique_ptr<Steering> steering_;
-  SteeringTimerSwitch* timerSwitch_ = nullptr;
-
-  QMargins fittedFrame_;  // the frame FrameWidth and FrameHeight were measured with
-  bool refitting_ = false;
-  bool frameRefitted_ = false;  // the refit for the window manager's first frame has run
-  bool printState_ = false;  // the end-to-end test reads panels and layout from stdout
+  std::unique_ptr<GameSession> session_;
+  BoardWidget* boardView_;
+  SizeMenu* sizeMenu_ = nullptr;
+  std::unique_ptr<GameStatusBar> status_;
+  std::unique_ptr<WindowFitter> fitter_;
 };
 
 }  // namespace mazewend

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "core/game_host.h"
-#include "ui/sound_player.h"
+#include "platform/sound_player.h"
 
 namespace mazewend {
 

@@ -1,5 +1,6 @@
 #include "ui/qt_message_box.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -13,7 +14,7 @@ QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(),
 
 bool QtMessageBox::AskYesNo(std::string_view text, std::string_view caption) {
   QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Yes | QMessageBox::No,
-                  parent_);
+                  parent_ != nullptr ? parent_ : QApplication::activeWindow());
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+// The question steering asks when a joystick read fails, as a Qt message box.
+
 #include "steering/steering_platform.h"
 
 class QWidget;
 
 namespace mazewend {
 
-// The joystick question as a modal QMessageBox with the error icon.
+// The joystick question as a modal QMessageBox with the error icon, over
+// `parent`, or without one over the program's active window.
 class QtMessageBox final : public MessageBox {
  public:
-  explicit QtMessageBox(QWidget* parent) : parent_(parent) {}
+  explicit QtMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
 
   bool AskYesNo(std::string_view text, std::string_view caption) override;
 

@@ -8,7 +8,8 @@
 
 namespace mazewend {
 
-QtWindowServices::QtWindowServices(QMainWindow& window) : window_(window) {}
+QtWindowServices::QtWindowServices(QMainWindow& window, PausedPointerWatch* pointerWatch)
+    : window_(window), pointerWatch_(pointerWatch) {}
 
 bool QtWindowServices::IsMainWindowForeground() { return QApplication::activeWindow() == &window_; }
 
@@ -21,17 +22,22 @@ CursorPoint QtWindowServices::GetCursorPos() {
 
 CursorPoint QtWindowServices::PausedCursorPos() {
   // The watch speaks in device pixels, which are Qt's only without scaling.
-  if (UnscaledScreens()) {
-    if (const std::optional<QPoint> pos = pointerWatch_.Position()) return CursorPoint{pos->x(), pos->y()};
+  if (pointerWatch_ != nullptr && UnscaledScreens()) {
+    if (const std::optional<QPoint> pos = pointerWatch_->Position()) return CursorPoint{pos->x(), pos->y()};
   }
   return GetCursorPos();
 }
 
-bool QtWindowServices::PausedPointerWatched() const { return UnscaledScreens() && pointerWatch_.Watching(); }
+bool QtWindowServices::PausedPointerWatched() const {
+  return pointerWatch_ != nullptr && UnscaledScreens() && pointerWatch_->Watching();
+}
+
+void QtWindowServices::SetPausedPointerMoved(std::function<void()> moved) {
+  if (pointerWatch_ != nullptr) pointerWatch_->SetMotionHandler(std::move(moved));
+}
 
 CursorPoint QtWindowServices::ClientOrigin() {
-  // The board fills the client area from its top-left corner down to the
-  // status bar.
+  // The board's own corner: the maze's cells are counted from there.
   const QWidget* board = window_.centralWidget();
   const QPoint origin =
       board != nullptr ? board->mapToGlobal(QPoint(0, 0)) : window_.mapToGlobal(QPoint(0, MenuBarHeight()));
@@ -54,14 +60,14 @@ bool QtWindowServices::OnWayland() {
 // program only while the pointer is over one of its windows.
 bool QtWindowServices::IsPointerInSight() { return !OnWayland() || window_.underMouse(); }
 
-ScreenRect QtWindowServices::GetWindowRect() {
+PixelRect QtWindowServices::GetWindowRect() {
   const QRect outer = window_.frameGeometry();
   // Right and bottom lie just outside, as in a Windows RECT.
-  return ScreenRect{outer.x(), outer.y(), outer.x() + outer.width(), outer.y() + outer.height()};
+  return PixelRect{outer.x(), outer.y(), outer.x() + outer.width(), outer.y() + outer.height()};
 }
 
-ScreenRect QtWindowServices::GetClientRect() {
-  return ScreenRect{0, 0, window_.width(), window_.height() - MenuBarHeight()};
+PixelRect QtWindowServices::GetClientRect() {
+  return PixelRect{0, 0, window_.width(), window_.height() - MenuBarHeight()};
 }
 
 int QtWindowServices::MenuBarHeight() const {
@@ -73,11 +79,11 @@ int QtWindowServices::MenuBarHeight() const {
   return forWidth > 0 ? forWidth : menu->sizeHint().height();
 }
 
-ScreenRect QtWindowServices::WorkArea() const {
+PixelRect QtWindowServices::WorkArea() const {
   const QScreen* screen = window_.screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-  return ScreenRect{area.x(), area.y(), area.x() + area.width(), area.y() + area.height()};
+  return PixelRect{area.x(), area.y(), area.x() + area.width(), area.y() + area.height()};
 }
 
 QMargins QtWindowServices::FrameMargins() const {

@@ -1,21 +1,27 @@
 #pragma once
 
+// The main window's geometry and the pointer, as steering and window fitting see them.
+
 #include <QMainWindow>
 #include <QMargins>
 #include <QRect>
 
+#include "core/basic_types.h"
+#include "platform/paused_pointer_watch.h"
 #include "steering/steering_platform.h"
-#include "ui/x11_pointer_watch.h"
 
 namespace mazewend {
 
 // The main window's geometry as the game sees it, mapped to Qt in this one
 // place. "Outer" is the whole window with the window manager's frame; the
-// client area is what lies below the menu bar: the board and the status bar.
-// Qt's own geometry() includes the menu bar, so it is neither of the two.
+// client area is what lies below the menu bar: the board (the window's central
+// widget) and the status bar. Qt's own geometry() includes the menu bar, so it
+// is neither of the two.
 class QtWindowServices final : public WindowServices {
  public:
-  explicit QtWindowServices(QMainWindow& window);
+  // Without a pointer watch, paused pointer steering asks the toolkit at
+  // every tick.
+  QtWindowServices(QMainWindow& window, PausedPointerWatch* pointerWatch);
 
   bool IsMainWindowForeground() override;
   bool IsMainWindowMinimized() override;
@@ -24,18 +30,18 @@ class QtWindowServices final : public WindowServices {
   // True while pointer motion is reported by itself, to `moved`: a paused
   // pointer then needs only a slow tick (for warps).
   bool PausedPointerWatched() const;
-  void SetPausedPointerMoved(std::function<void()> moved) { pointerWatch_.SetMotionHandler(std::move(moved)); }
+  void SetPausedPointerMoved(std::function<void()> moved);
   CursorPoint ClientOrigin() override;
   // The outer rectangle on the screen, frame included.
-  ScreenRect GetWindowRect();
+  PixelRect GetWindowRect();
   // The client rectangle: left and top 0, right and bottom the client size.
-  ScreenRect GetClientRect();
+  PixelRect GetClientRect();
   bool IsPointerInSight() override;
   Single TwipsPerPixelX() override { return TwipsPerPixel; }
   Single TwipsPerPixelY() override { return TwipsPerPixel; }
 
   // The work area of the window's screen, in pixels.
-  ScreenRect WorkArea() const;
+  PixelRect WorkArea() const;
   // Places the outer rectangle (pixels): its top-left, then its size. Only
   // the size on Wayland, where the compositor alone places windows.
   void MoveOuter(const QRect& outer);
@@ -50,7 +56,7 @@ class QtWindowServices final : public WindowServices {
   int MenuBarHeight() const;
 
   QMainWindow& window_;
-  X11PointerWatch pointerWatch_;
+  PausedPointerWatch* pointerWatch_;
 };
 
 }  // namespace mazewend

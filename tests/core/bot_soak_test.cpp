@@ -92,10 +92,10 @@ TEST_P(BotSoak, EveryGameIsWon) {
       const int leadX = direction == DirLeft ? -20 : direction == DirRight ? 20 : 0;
       const int leadY = direction == DirUp ? -20 : direction == DirDown ? 20 : 0;
       window.cursor = CursorPoint{next->X * 32 + 16 + leadX, next->Y * 32 + 16 + leadY};
-      steering.Timer1Timer();
+      steering.Tick();
     } else {
       const Integer direction = testing::DirectionBetween(here, *next);
-      steering.FormKeyDown(static_cast<Integer>(KeyLeft + (direction == DirLeft    ? 0
+      steering.OnKeyDown(static_cast<Integer>(KeyLeft + (direction == DirLeft    ? 0
                                                            : direction == DirUp    ? 1
                                                            : direction == DirRight ? 2
                                                                                    : 3)),

@@ -152,9 +152,9 @@ class InputDuringThePause : public ::testing::TestWithParam<Queued> {
  protected:
   void Deliver(Steering& steering) {
     if (GetParam() == Queued::Key) {
-      steering.FormKeyDown(KeyRight, 0);
+      steering.OnKeyDown(KeyRight, 0);
     } else {
-      steering.Timer1Timer();
+      steering.Tick();
     }
   }
 };

@@ -50,7 +50,7 @@ TEST_P(KeyPress, MovesAndPausesOnlyPointerSteering) {
   const KeyCase& c = GetParam();
   Rig rig;
   rig.laid.state.Navigation = c.modeBefore;
-  rig.steering.FormKeyDown(c.keyCode, 0);
+  rig.steering.OnKeyDown(c.keyCode, 0);
   EXPECT_EQ(rig.laid.state.Navigation, c.modeAfter);
   EXPECT_EQ(rig.Moved(), c.moves);
 }
@@ -76,7 +76,7 @@ TEST(KeyPress, EachArrowMovesThreeSubstepsItsWay) {
                 {KeyDown, Middle, Middle + 144}};
   for (const auto& arrow : arrows) {
     Rig rig;
-    rig.steering.FormKeyDown(arrow.key, 1);  // Shift held: same move
+    rig.steering.OnKeyDown(arrow.key, 1);  // Shift held: same move
     EXPECT_EQ(rig.laid.Left(), arrow.left) << arrow.key;
     EXPECT_EQ(rig.laid.Top(), arrow.top) << arrow.key;
   }
@@ -86,26 +86,26 @@ TEST(PausedPointer, ResumesAtTheFirstTickThatFindsTheCursorMovedWithoutMoving) {
   Rig rig;
   rig.laid.state.Navigation = NavMouse;
   rig.window.cursor = {MiddlePixel + 16, MiddlePixel + 16};  // over the picture: no move
-  rig.steering.Timer1Timer();
+  rig.steering.Tick();
   EXPECT_EQ(rig.laid.state.LastCursor, rig.window.cursor);
-  rig.steering.FormKeyDown(KeyRight, 0);
+  rig.steering.OnKeyDown(KeyRight, 0);
   ASSERT_EQ(rig.laid.state.Navigation, NavMousePaused);
   const Single afterKey = rig.laid.Left();
 
   // The cursor has not moved: still paused.
-  rig.steering.Timer1Timer();
+  rig.steering.Tick();
   EXPECT_EQ(rig.laid.state.Navigation, NavMousePaused);
 
   // Far to the right: this tick only resumes; LastCursor keeps the old place.
   const CursorPoint seen = rig.laid.state.LastCursor;
   rig.window.cursor = {MiddlePixel + 200, MiddlePixel + 16};
-  rig.steering.Timer1Timer();
+  rig.steering.Tick();
   EXPECT_EQ(rig.laid.state.Navigation, NavMouse);
   EXPECT_EQ(rig.laid.Left(), afterKey);
   EXPECT_EQ(rig.laid.state.LastCursor, seen);
 
   // The next tick steers again.
-  rig.steering.Timer1Timer();
+  rig.steering.Tick();
   EXPECT_GT(rig.laid.Left(), afterKey);
   EXPECT_EQ(rig.laid.state.LastCursor, rig.window.cursor);
 }
@@ -115,7 +115,7 @@ TEST(PausedPointer, AMoveOfYAloneResumesToo) {
   rig.laid.state.Navigation = NavMousePaused;
   rig.laid.state.LastCursor = {10, 20};
   rig.window.cursor = {10, 21};
-  rig.steering.Timer1Timer();
+  rig.steering.Tick();
   EXPECT_EQ(rig.laid.state.Navigation, NavMouse);
   EXPECT_FALSE(rig.Moved());
 }
@@ -141,7 +141,7 @@ TEST_P(JoystickFailure, AsksAndSwitchesJoystickOrFallsBackToKeys) {
   rig.joystick.position = {0, 0, 0, 0};
   rig.box.answerYes = c.answerYes;
 
-  rig.steering.Timer1Timer();
+  rig.steering.Tick();
 
   ASSERT_EQ(rig.box.questions.size(), 1u);
   EXPECT_EQ(rig.box.questions[0].text, "Error reading joystick position. Try reading another one?");
@@ -165,8 +165,8 @@ TEST(JoystickFailure, AfterYesTheOtherJoystickSteers) {
   rig.laid.state.Navigation = NavJoystick;
   rig.joystick.failingIds = {0};
   rig.joystick.position = {0, 32768, 0, 0};
-  rig.steering.Timer1Timer();
-  rig.steering.Timer1Timer();
+  rig.steering.Tick();
+  rig.steering.Tick();
   EXPECT_EQ(rig.joystick.reads, (std::vector<Integer>{0, 1}));
   EXPECT_EQ(rig.laid.Left(), Middle - 9 * 48);
   EXPECT_EQ(rig.box.questions.size(), 1u);
@@ -197,7 +197,7 @@ TEST_P(IdleTick, ReadsNothingAndMovesNothing) {
   rig.window.cursor = {0, 0};              // far up-left of the mouse
   rig.joystick.position = {0, 0, 0, 0};  // stick in the corner
 
-  rig.steering.Timer1Timer();
+  rig.steering.Tick();
 
   EXPECT_FALSE(rig.Moved());
   EXPECT_EQ(rig.window.cursorReads, 0);
@@ -224,7 +224,7 @@ TEST(IdleTick, JoystickSteersWithThePointerOutOfSight) {
   rig.laid.state.Navigation = NavJoystick;
   rig.window.pointerInSight = false;
   rig.joystick.position = {0, 32767, 0, 0};  // full left
-  rig.steering.Timer1Timer();
+  rig.steering.Tick();
   EXPECT_LT(rig.laid.Left(), Middle);
 }
 
@@ -360,7 +360,7 @@ TEST(Dominant, DiagonalTickAgainstWallsTurnsOnTheSecondBlockedCall) {
 
   // Right by 2: it faces the way it moved. Up is blocked: the first blocked
   // call only clears JustMoved.
-  steering.Timer1Timer();
+  steering.Tick();
   EXPECT_EQ(laid.Left(), 480 + 96);
   EXPECT_EQ(laid.Tag(), "1");
   EXPECT_EQ(laid.state.JustMoved, False);
@@ -368,7 +368,7 @@ TEST(Dominant, DiagonalTickAgainstWallsTurnsOnTheSecondBlockedCall) {
   // The cursor now level with the picture's right edge: only the blocked up
   // call is made, and as the second blocked call it turns the picture up.
   window.cursor = {static_cast<Long>((480 + 96) / 15) + 32 + 1, py - 20};  // R = 0, U = 5
-  steering.Timer1Timer();
+  steering.Tick();
   EXPECT_EQ(laid.Tag(), "2");
   EXPECT_EQ(laid.Left(), 480 + 96);
 }

@@ -54,7 +54,7 @@ class AboutDialogTest : public QObject {
 void AboutDialogTest::showsTheVersionOnceAtEveryOpening() {
   RecordingLinkOpener links;
   for (int opening = 0; opening < 2; ++opening) {
-    frmAbout dialog(links, &owner_);
+    AboutDialog dialog(links, &owner_);
     dialog.show();
     QCOMPARE(Control<QLabel>(dialog, "Label1")->text(), QString("Mazewend 3.2"));
     QCOMPARE(Control<QLabel>(dialog, "Label1")->text(), QString("Mazewend ") + MAZEWEND_PROJECT_VERSION);
@@ -78,7 +78,7 @@ void AboutDialogTest::linksOpenTheirTargetsAndTheBoxStaysOpen() {
   QFETCH(QString, control);
   QFETCH(QString, target);
   RecordingLinkOpener links;
-  frmAbout dialog(links, &owner_);
+  AboutDialog dialog(links, &owner_);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
   auto* clicked = Control<QLabel>(dialog, control.toUtf8().constData());
@@ -102,7 +102,7 @@ void AboutDialogTest::doubleClickOpensOnce() {
   QFETCH(QString, control);
   QFETCH(QString, target);
   RecordingLinkOpener links;
-  frmAbout dialog(links, &owner_);
+  AboutDialog dialog(links, &owner_);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
   auto* clicked = Control<QLabel>(dialog, control.toUtf8().constData());
@@ -116,7 +116,7 @@ void AboutDialogTest::doubleClickOpensOnce() {
 // Blue text, no underline, and the hand over both links and their icons.
 void AboutDialogTest::linksLookLikeLinks() {
   RecordingLinkOpener links;
-  frmAbout dialog(links, &owner_);
+  AboutDialog dialog(links, &owner_);
   for (const char* name : {"emaillink", "weblink"}) {
     auto* label = Control<QLabel>(dialog, name);
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -143,7 +143,7 @@ void AboutDialogTest::enterAndEscapeClose_data() {
 void AboutDialogTest::enterAndEscapeClose() {
   QFETCH(int, key);
   RecordingLinkOpener links;
-  frmAbout dialog(links, &owner_);
+  AboutDialog dialog(links, &owner_);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
   auto* ok = Control<QPushButton>(dialog, "OKButton");
@@ -179,7 +179,7 @@ void AboutDialogTest::windowAndControls() {
   QFETCH(QRect, design);
   QFETCH(bool, text);
   RecordingLinkOpener links;
-  frmAbout dialog(links, &owner_);
+  AboutDialog dialog(links, &owner_);
   QCOMPARE(dialog.windowTitle(), QString("About"));
   QCOMPARE(dialog.windowType(), Qt::Dialog);
   QCOMPARE(dialog.parentWidget(), &owner_);
@@ -209,7 +209,7 @@ void AboutDialogTest::centredOnTheScreenWithItsFrame() {
   owner.show();
   QVERIFY(QTest::qWaitForWindowExposed(&owner));
   RecordingLinkOpener links;
-  frmAbout dialog(links, &owner);
+  AboutDialog dialog(links, &owner);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   const QPoint offset = dialog.frameGeometry().center() - owner.screen()->geometry().center();

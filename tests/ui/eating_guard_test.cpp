@@ -26,8 +26,8 @@ class MenuDuringPause final : public GameHost {
   void Sleep(int) override {}
   void SetBusy(bool busy) override { newGames += busy ? 1 : 0; }
 
-  frmMain* window = nullptr;
-  std::function<void(frmMain&)> command;
+  MainWindow* window = nullptr;
+  std::function<void(MainWindow&)> command;
   bool done = false;
   int newGames = 0;
 };
@@ -47,17 +47,17 @@ class EatingGuardTest : public QObject {
     QFETCH(bool, settingsDialog);
     test::MainWindowFixture fixture;
     MenuDuringPause host;
-    frmMainServices services = fixture.Services();
+    MainWindowServices services = fixture.Services();
     services.host = &host;
-    frmMain window(services);
+    MainWindow window(services);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     bool dialogOpened = false;
     host.window = &window;
-    host.command = [&](frmMain& w) {
+    host.command = [&](MainWindow& w) {
       if (!settingsDialog) {
-        w.mnuSize_Click(1);
+        w.ChooseSize(1);
         return;
       }
       // A dialog that did open would be closed at once, and noticed.
@@ -67,7 +67,7 @@ class EatingGuardTest : public QObject {
           modal->close();
         }
       });
-      w.mnuSettings_Click();
+      w.OpenSettings();
     };
     const int gamesBefore = host.newGames;
     const Qt::Key key = test::StandBesidePiece(window);

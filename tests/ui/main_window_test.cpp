@@ -24,7 +24,7 @@ class MainWindowTest : public QObject {
   Q_OBJECT
  private:
   std::unique_ptr<test::MainWindowFixture> fixture_;
-  frmMainServices Services() { return fixture_->Services(); }
+  MainWindowServices Services() { return fixture_->Services(); }
 
  private Q_SLOTS:
   void init() { fixture_ = std::make_unique<test::MainWindowFixture>(); }
@@ -32,7 +32,7 @@ class MainWindowTest : public QObject {
   // An empty settings store starts an 8 x 5 maze with one piece of cheese,
   // the status bar showing, with mouse steering as the only mode panel.
   void firstStartWithEmptyStore() {
-    frmMain window(Services());
+    MainWindow window(Services());
     QCOMPARE(window.windowTitle(), QString("Mazewend"));
     QCOMPARE(window.State().MazeWidth, Integer{8});
     QCOMPARE(window.State().MazeHeight, Integer{5});
@@ -68,7 +68,7 @@ class MainWindowTest : public QObject {
   // The steering timer runs only while a tick can act, and comes back at once
   // when the situation that stopped it clears.
   void steeringTimerFollowsTheSituation() {
-    frmMain window(Services());
+    MainWindow window(Services());
     QTimer& timer = window.SteeringTimer();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -107,15 +107,15 @@ class MainWindowTest : public QObject {
         {NavKeyboard, false}, {NavJoystick, true}, {NavMouse, true}, {NavKeyboard, false}};
     for (const auto& mode : modes) {
       window.State().Navigation = mode.mode;
-      window.mnuSize_Click(0);
+      window.ChooseSize(0);
       QCOMPARE(timer.isActive(), mode.runs);
     }
 
     // The joystick question answered No leaves the keys to steer.
     window.State().Navigation = NavJoystick;
-    window.mnuSize_Click(0);
+    window.ChooseSize(0);
     QVERIFY(timer.isActive());
-    window.Timer1_Timer();  // no joystick here, so the read fails
+    window.OnSteeringTick();  // no joystick here, so the read fails
     QCOMPARE(window.State().Navigation, NavKeyboard);
     QVERIFY(!timer.isActive());
   }
@@ -124,10 +124,10 @@ class MainWindowTest : public QObject {
   // the paused pointer goes on right after.
   void steeringTimerStopsDuringTheSequence() {
     std::vector<int> pausesWithTimer;
-    frmMainServices services = Services();
-    frmMain* shown = nullptr;
+    MainWindowServices services = Services();
+    MainWindow* shown = nullptr;
     services.pause = [&](int) { pausesWithTimer.push_back(shown->SteeringTimer().isActive()); };
-    frmMain window(services);
+    MainWindow window(services);
     shown = &window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -143,7 +143,7 @@ class MainWindowTest : public QObject {
   // alone fills the client area below the menu bar.
   void hiddenStatusBarFitsWithoutIt() {
     fixture_->settings.values["StatusBar"] = "False";
-    frmMain window(Services());
+    MainWindow window(Services());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.statusBar()->isHidden());
@@ -171,7 +171,7 @@ class MainWindowTest : public QObject {
     QFETCH(int, modifiers);
     QFETCH(QString, tag);
     fixture_->settings.values["Navigation"] = "0";
-    frmMain window(Services());
+    MainWindow window(Services());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QString::fromStdString(window.GameBoard().MyMouseTag()), QString("-1"));
@@ -182,7 +182,7 @@ class MainWindowTest : public QObject {
   // Choosing the checked size again starts a new maze where the window is;
   // another size refits and recentres it.
   void checkedSizeAgainMovesNothing() {
-    frmMain window(Services());
+    MainWindow window(Services());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect fitted = window.frameGeometry();
@@ -192,7 +192,7 @@ class MainWindowTest : public QObject {
     const Integer startX = window.State().StartX;
     const Integer startY = window.State().StartY;
 
-    window.mnuSize_Click(0);
+    window.ChooseSize(0);
     QCOMPARE(window.frameGeometry(), moved);
     QVERIFY(grid != window.State().Grid || startX != window.State().StartX || startY != window.State().StartY);
     QVERIFY(window.SizeItemChecked(0));
@@ -200,7 +200,7 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(window.SteeringTimer().isActive());
 
-    window.mnuSize_Click(1);
+    window.ChooseSize(1);
     QVERIFY(window.SizeItemChecked(1));
     QVERIFY(!window.SizeItemChecked(0));
     QCOMPARE(window.PanelText(1), window.SizeCaption(1));
@@ -212,7 +212,7 @@ class MainWindowTest : public QObject {
 
   // Dragging the border: every change of size is undone at once.
   void resizeSpringsBack() {
-    frmMain window(Services());
+    MainWindow window(Services());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QSize held = window.frameGeometry().size();
@@ -229,8 +229,8 @@ class MainWindowTest : public QObject {
   void boardPaintsModelWithMouseBehindStones() {
     fixture_->settings.values["FakeStones"] = "True";
     fixture_->settings.values["MultiCheese"] = "True";
-    frmMain window(Services());
-    window.mnuSize_Click(window.SizeItemCount() - 1);
+    MainWindow window(Services());
+    window.ChooseSize(window.SizeItemCount() - 1);
     BoardWidget& view = window.BoardView();
     view.resize(view.sizeHint());
     const GameState& state = window.State();
@@ -304,7 +304,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, navigation);
     QFETCH(int, shown);
     fixture_->settings.values["Navigation"] = navigation.toStdString();
-    frmMain window(Services());
+    MainWindow window(Services());
     for (int panel = 3; panel <= 5; ++panel) QCOMPARE(window.PanelShown(panel), panel == shown);
     QCOMPARE(window.PanelText(3), QString("Keyboard"));
     QCOMPARE(window.PanelText(4), QString("Joystick + keyboard"));
@@ -315,10 +315,10 @@ class MainWindowTest : public QObject {
   // has no size checked, so the size being played is fitted and centred again
   // and a new maze of that size starts.
   void settingsOkRefitsTheSizeBeingPlayed() {
-    frmMain window(Services());
+    MainWindow window(Services());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.mnuSize_Click(2);
+    window.ChooseSize(2);
     const QRect fitted = window.frameGeometry();
     window.move(5, 7);
     const auto grid = window.State().Grid;
@@ -336,7 +336,7 @@ class MainWindowTest : public QObject {
       pressed = true;
     };
     QTimer::singleShot(0, pressOk);
-    window.mnuSettings_Click();
+    window.OpenSettings();
 
     QVERIFY(pressed);
     QVERIFY(window.SizeItemChecked(2));
@@ -348,7 +348,7 @@ class MainWindowTest : public QObject {
   // A desktop theme may give menu items access keys by putting "&" into their
   // texts. The sizes are still read right, and the list keeps its length.
   void sizeCaptionsWithAccessKeys() {
-    frmMain window(Services());
+    MainWindow window(Services());
     const int sizes = window.SizeItemCount();
     QVERIFY(sizes >= 3);
     const QList<QAction*> items = window.menuBar()->actions().at(1)->menu()->actions();
@@ -363,7 +363,7 @@ class MainWindowTest : public QObject {
       const char* panel;
     } choices[] = {{1, 10, 6, "10 x  6"}, {2, 14, 8, "14 x  8"}, {0, 8, 5, " 8 x  5"}};
     for (const auto& choice : choices) {
-      window.mnuSize_Click(choice.index);
+      window.ChooseSize(choice.index);
       QCOMPARE(window.State().MazeWidth, choice.width);
       QCOMPARE(window.State().MazeHeight, choice.height);
       QCOMPARE(window.PanelText(1), QString(choice.panel));
@@ -377,13 +377,13 @@ class MainWindowTest : public QObject {
   // where the player put it, the mode panel stays, and so does the checked
   // size.
   void laterFrameChangeOnlyKeepsTheClientArea() {
-    frmMain window(Services());
+    MainWindow window(Services());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY2(!window.Window().FrameMargins().isNull(), "the test needs a framed window");
-    window.mnuSize_Click(1);
+    window.ChooseSize(1);
     window.move(40, 50);
-    window.Form_KeyDown(KeyRight, 0);  // pauses pointer steering
+    window.OnKeyDown(KeyRight, 0);  // pauses pointer steering
     QCOMPARE(window.State().Navigation, NavMousePaused);
 
     // The offscreen platform decides its frame when the native window is made.
@@ -406,10 +406,10 @@ class MainWindowTest : public QObject {
   }
 
   void fileExitCloses() {
-    frmMain window(Services());
+    MainWindow window(Services());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.mnuExit_Click();
+    window.Exit();
     QVERIFY(!window.isVisible());
   }
 };

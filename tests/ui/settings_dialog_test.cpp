@@ -18,7 +18,7 @@
 
 #include "art.h"
 #include "dialogs/settings_dialog.h"
-#include "ui/qt_settings_store.h"
+#include "platform/qt_settings_store.h"
 
 using namespace mazewend;
 
@@ -55,8 +55,8 @@ class FakeHost final : public SettingsHost {
     sizeCount = sizeCountAfterAdopt;
     checkedSize = -1;
   }
-  void mnuSize_Click(int index) override {
-    calls.push_back("mnuSize_Click(" + std::to_string(index) + ")");
+  void ChooseSize(int index) override {
+    calls.push_back("ChooseSize(" + std::to_string(index) + ")");
     checkedSize = index;
   }
 
@@ -193,7 +193,7 @@ void SettingsDialogTest::opensWithTheMainWindowsSettings() {
 
   FakeHost host;
   Apply(host.state, {Integer(multiCheese), Integer(fakeStones), Integer(navigation), Integer(noStatusBar)});
-  frmSettings dialog(host, &owner_);
+  SettingsDialog dialog(host, &owner_);
 
   QCOMPARE(Control<QCheckBox>(dialog, "Check1")->isChecked(), check1);
   QCOMPARE(Control<QCheckBox>(dialog, "Check2")->isChecked(), check2);
@@ -220,7 +220,7 @@ void SettingsDialogTest::opensWithTheMainWindowsSettings() {
 void SettingsDialogTest::previewsFollowTheControls() {
   FakeHost host;
   Apply(host.state, {0, 0, NavMouse, 0});
-  frmSettings dialog(host, &owner_);
+  SettingsDialog dialog(host, &owner_);
   ShowAndActivate(dialog);
 
   const std::pair<const char*, const char*> boxes[] = {{"Check1", "Image2"}, {"Check2", "Image5"}, {"Check3", "Image8"}};
@@ -256,7 +256,7 @@ void SettingsDialogTest::previewsFollowTheControls() {
 void SettingsDialogTest::overlappingPreviews() {
   FakeHost host;
   Apply(host.state, {-1, -1, NavMouse, 0});
-  frmSettings dialog(host, &owner_);
+  SettingsDialog dialog(host, &owner_);
   ShowAndActivate(dialog);
   auto* image2 = Control<QLabel>(dialog, "Image2");
   auto* image1 = Control<QLabel>(dialog, "Image1");
@@ -284,7 +284,7 @@ void SettingsDialogTest::leavingWithoutOkChangesNothing() {
   Apply(host.state, {0, -1, NavJoystick, 0});
   host.memory.values = {{"FakeStones", "True"}};
   {
-    frmSettings dialog(host, &owner_);
+    SettingsDialog dialog(host, &owner_);
     ShowAndActivate(dialog);
     Control<QCheckBox>(dialog, "Check1")->setChecked(true);
     Control<QCheckBox>(dialog, "Check2")->setChecked(false);
@@ -303,7 +303,7 @@ void SettingsDialogTest::leavingWithoutOkChangesNothing() {
   QVERIFY(host.memory.writes.empty());
   QVERIFY(host.calls.empty());
 
-  frmSettings again(host, &owner_);
+  SettingsDialog again(host, &owner_);
   QVERIFY(!Control<QCheckBox>(again, "Check1")->isChecked());
   QVERIFY(Control<QCheckBox>(again, "Check2")->isChecked());
   QVERIFY(Control<QCheckBox>(again, "Check3")->isChecked());
@@ -340,7 +340,7 @@ void SettingsDialogTest::okWithoutChangeSavesAllAndStartsTheSameSize() {
 
   FakeHost host;
   Apply(host.state, {Integer(multiCheese), Integer(fakeStones), Integer(navigation), Integer(noStatusBar)});
-  frmSettings dialog(host, &owner_);
+  SettingsDialog dialog(host, &owner_);
   ShowAndActivate(dialog);
   QTest::mouseClick(Control<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
 
@@ -350,7 +350,7 @@ void SettingsDialogTest::okWithoutChangeSavesAllAndStartsTheSameSize() {
   QCOMPARE(host.state.Navigation, Integer(navigationAfter));
   QCOMPARE(host.state.NoStatusBar, Integer(noStatusBar));
   const std::vector<std::string> calls = {"AdoptToEnvironment NoStatusBar=" + std::to_string(noStatusBar),
-                                          "mnuSize_Click(2)"};
+                                          "ChooseSize(2)"};
   QCOMPARE(host.calls, calls);
   QVERIFY(!dialog.isVisible());
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -360,7 +360,7 @@ void SettingsDialogTest::okWithoutChangeSavesAllAndStartsTheSameSize() {
 void SettingsDialogTest::okReadsThePreviews() {
   FakeHost host;
   Apply(host.state, {0, 0, NavMouse, 0});
-  frmSettings dialog(host, &owner_);
+  SettingsDialog dialog(host, &owner_);
   Control<QLabel>(dialog, "Image2")->show();
   Control<QLabel>(dialog, "Image8")->hide();
   QTest::mouseClick(Control<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
@@ -392,14 +392,14 @@ void SettingsDialogTest::okReplaysTheSizeOrFallsBackToTheFirst() {
   host.sizeCount = sizesBefore;
   host.checkedSize = played;
   host.sizeCountAfterAdopt = sizesAfter;
-  frmSettings dialog(host, &owner_);
+  SettingsDialog dialog(host, &owner_);
   ShowAndActivate(dialog);
   // Turning the status bar on is what shortens the list in the game.
   QTest::mouseClick(Control<QCheckBox>(dialog, "Check3"), Qt::LeftButton, {}, QPoint(8, 8));
   QTest::mouseClick(Control<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
 
   const std::vector<std::string> calls = {"AdoptToEnvironment NoStatusBar=0",
-                                          "mnuSize_Click(" + std::to_string(chosen) + ")"};
+                                          "ChooseSize(" + std::to_string(chosen) + ")"};
   QCOMPARE(host.calls, calls);
   QCOMPARE(host.memory.values.at("StatusBar"), std::string("True"));
 }
@@ -407,7 +407,7 @@ void SettingsDialogTest::okReplaysTheSizeOrFallsBackToTheFirst() {
 void SettingsDialogTest::enterPressesOk() {
   FakeHost host;
   Apply(host.state, {0, 0, NavMouse, 0});
-  frmSettings dialog(host, &owner_);
+  SettingsDialog dialog(host, &owner_);
   ShowAndActivate(dialog);
   QVERIFY(Control<QPushButton>(dialog, "OKButton")->isDefault());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // on Check1, where the focus starts
@@ -423,7 +423,7 @@ void SettingsDialogTest::enterPressesOk() {
 void SettingsDialogTest::tabOrderAndStartingFocus() {
   FakeHost host;
   Apply(host.state, {0, 0, NavJoystick, 0});
-  frmSettings dialog(host, &owner_);
+  SettingsDialog dialog(host, &owner_);
   QWidget* check1 = Control<QWidget>(dialog, "Check1");
   QStringList chain;
   QWidget* widget = check1;
@@ -453,7 +453,7 @@ void SettingsDialogTest::tabOrderAndStartingFocus() {
 
 void SettingsDialogTest::windowIsAFixedOwnedDialog() {
   FakeHost host;
-  frmSettings dialog(host, &owner_);
+  SettingsDialog dialog(host, &owner_);
   QCOMPARE(dialog.windowTitle(), QString("Settings"));
   QCOMPARE(dialog.parentWidget(), &owner_);
   QVERIFY(dialog.isWindow());
@@ -500,7 +500,7 @@ void SettingsDialogTest::controlsSitWhereDesigned() {
   QFETCH(QRect, design);
   QFETCH(bool, captioned);
   FakeHost host;
-  frmSettings dialog(host, &owner_);
+  SettingsDialog dialog(host, &owner_);
   const QRect actual = Control<QWidget>(dialog, name.toUtf8().constData())->geometry();
   if (!captioned) {
     QCOMPARE(actual, design);
@@ -516,7 +516,7 @@ void SettingsDialogTest::controlsSitWhereDesigned() {
 // box holds the caption's full advance and one line's height.
 void SettingsDialogTest::captionsFit() {
   FakeHost host;
-  frmSettings dialog(host, &owner_);
+  SettingsDialog dialog(host, &owner_);
   for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
     QStyleOptionButton option;
     option.initFrom(button);
@@ -571,7 +571,7 @@ void SettingsDialogTest::okWritesTheTextsIntoTheSettingsFile() {
   FakeHost host;
   host.store = &store;
   Apply(host.state, {Integer(multiCheese), Integer(fakeStones), Integer(navigation), Integer(noStatusBar)});
-  frmSettings dialog(host, &owner_);
+  SettingsDialog dialog(host, &owner_);
   QTest::mouseClick(Control<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
 
   QFile file(configHome_.filePath("Mazewend/Mazewend.conf"));

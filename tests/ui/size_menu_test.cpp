@@ -21,7 +21,7 @@ int ReportSizes(int argc, char** argv) {
   const QStringList args = app.arguments();
   test::MainWindowFixture fixture;
   fixture.settings.values["StatusBar"] = args.contains("--no-status-bar") ? "False" : "True";
-  frmMain window(fixture.Services());
+  MainWindow window(fixture.Services());
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 2;
   std::printf("frame+bar %g\n", double(window.State().FrameHeight) + double(window.StatusBarHeight()));
@@ -29,7 +29,7 @@ int ReportSizes(int argc, char** argv) {
   for (int i = 0; i < window.SizeItemCount(); ++i) captions << window.SizeCaption(i);
   std::printf("sizes %s\n", qPrintable(captions.join('|')));
   if (args.contains("--choose-last")) {
-    window.mnuSize_Click(window.SizeItemCount() - 1);
+    window.ChooseSize(window.SizeItemCount() - 1);
     const QSize board = window.BoardView().size();
     std::printf("maze %d x %d, board %d x %d\n", window.State().MazeWidth, window.State().MazeHeight, board.width(),
                 board.height());

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "support/maze_bot.h"
+#include "support/main_window_fixture.h"
 #include "ui/board_widget.h"
 #include "ui/main_window.h"
 
@@ -27,24 +28,6 @@ using namespace mazewend;
 using mazewend::testing::Cell;
 
 namespace {
-
-class MemoryStore final : public SettingsStore {
- public:
-  std::string GetSetting(std::string_view, std::string_view, std::string_view key,
-                         std::string_view defaultText) override {
-    const auto it = values.find(std::string(key));
-    return it == values.end() ? std::string(defaultText) : it->second;
-  }
-  void SaveSetting(std::string_view, std::string_view, std::string_view key, std::string_view text) override {
-    values[std::string(key)] = text;
-  }
-  std::map<std::string, std::string> values;
-};
-
-class NoQuestions final : public MessageBox {
- public:
-  bool AskYesNo(std::string_view, std::string_view) override { return false; }
-};
 
 long ResidentKilobytes() {
   std::ifstream status("/proc/self/status");
@@ -72,14 +55,13 @@ struct Phase {
 class SoakTest : public QObject {
   Q_OBJECT
  private:
-  MemoryStore store_;
-  NoQuestions questions_;
+  test::MainWindowFixture fixture_;
   int wins_ = 0;
 
   // Plays one phase: `games` wins at one size, by keys or by pointer.
-  void Play(frmMain& window, const Phase& phase, QStringList& log) {
+  void Play(MainWindow& window, const Phase& phase, QStringList& log) {
     const int index = phase.sizeIndex < 0 ? window.SizeItemCount() - 1 : phase.sizeIndex;
-    window.mnuSize_Click(index);
+    window.ChooseSize(index);
     GameState& state = window.State();
     Board& board = window.GameBoard();
     state.Navigation = phase.byPointer ? NavMouse : NavKeyboard;
@@ -112,7 +94,7 @@ class SoakTest : public QObject {
       const Sprite before = board.MyMouse();
       if (phase.byPointer) {
         PointAhead(window, to, direction);
-        window.Timer1_Timer();
+        window.OnSteeringTick();
       } else {
         static constexpr Qt::Key keys[4] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
         QTest::keyClick(&window, keys[direction]);
@@ -126,7 +108,7 @@ class SoakTest : public QObject {
 
   // Puts the real pointer a little beyond the next cell's centre, as a player
   // leads the mouse: it stops within 3 pixels of the pointer's reach.
-  static void PointAhead(frmMain& window, Cell to, Integer direction) {
+  static void PointAhead(MainWindow& window, Cell to, Integer direction) {
     const int lead = 20;
     QPoint spot(to.X * 32 + 16, to.Y * 32 + 16);
     if (direction == DirLeft) spot.rx() -= lead;
@@ -136,7 +118,7 @@ class SoakTest : public QObject {
     QCursor::setPos(window.BoardView().mapToGlobal(spot));
   }
 
-  void CheckFreshBoard(frmMain& window) {
+  void CheckFreshBoard(MainWindow& window) {
     const GameState& state = window.State();
     const Board& board = window.GameBoard();
     int stoneCells = 0;
@@ -153,14 +135,12 @@ class SoakTest : public QObject {
 
  private Q_SLOTS:
   void winsEveryGame() {
-    store_.values = {{"MultiCheese", "True"}, {"FakeStones", "True"}, {"Navigation", "0"}, {"StatusBar", "True"}};
+    fixture_.settings.values = {{"MultiCheese", "True"}, {"FakeStones", "True"}, {"Navigation", "0"}, {"StatusBar", "True"}};
     auto random = StandardRandomSource::Seeded(20261213);
-    frmMainServices services;
-    services.settings = &store_;
-    services.random = &random;
-    services.messageBox = &questions_;
+    MainWindowServices services{fixture_.settings, random,           fixture_.sound,
+                                fixture_.joystick, fixture_.questions, fixture_.links};
     services.pause = [this](int milliseconds) { wins_ += milliseconds == WinningPauseMs ? 1 : 0; };
-    frmMain window(services);
+    MainWindow window(services);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY2(window.SizeItemCount() >= 8, "the configured screen should offer the full list");

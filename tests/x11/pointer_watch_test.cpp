@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "ui/x11_pointer_watch.h"
+#include "platform/x11_pointer_watch.h"
 
 namespace mazewend {
 

@@ -1,48 +1,34 @@
 #pragma once
 
 // What a test needs to run the main window offscreen: a settings store in
-// memory, a seeded random source, no questions asked and no pauses.
-
-#include <map>
-#include <memory>
-#include <string>
+// memory, a seeded random source, silence, no joystick, no questions asked and
+// no pauses.
 
 #include "core/random_source.h"
-#include "core/settings.h"
+#include "dialogs/link_opener.h"
+#include "support/quiet_services.h"
 #include "ui/main_window.h"
 
 #include <Qt>
 
 namespace mazewend::test {
 
-class InMemorySettings final : public SettingsStore {
+// Links are not opened in tests.
+class NoLinks final : public LinkOpener {
  public:
-  std::string GetSetting(std::string_view, std::string_view, std::string_view key,
-                         std::string_view defaultText) override {
-    const auto found = values.find(std::string(key));
-    return found == values.end() ? std::string(defaultText) : found->second;
-  }
-  void SaveSetting(std::string_view, std::string_view, std::string_view key, std::string_view text) override {
-    values[std::string(key)] = std::string(text);
-  }
-  std::map<std::string, std::string> values;
-};
-
-class NoQuestions final : public MessageBox {
- public:
-  bool AskYesNo(std::string_view, std::string_view) override { return false; }
+  void Open(const QString&) override {}
 };
 
 struct MainWindowFixture {
   InMemorySettings settings;
-  NoQuestions questions;
   StandardRandomSource random = StandardRandomSource::Seeded(3);
+  SilentSound sound;
+  NoJoystick joystick;
+  NoQuestions questions;
+  NoLinks links;
 
-  frmMainServices Services() {
-    frmMainServices services;
-    services.settings = &settings;
-    services.random = &random;
-    services.messageBox = &questions;
+  MainWindowServices Services() {
+    MainWindowServices services{settings, random, sound, joystick, questions, links};
     services.pause = [](int) {};
     return services;
   }
@@ -50,7 +36,7 @@ struct MainWindowFixture {
 
 // Puts the mouse on a passage next to the first piece and returns the key that
 // steps into the piece's cell.
-inline Qt::Key StandBesidePiece(frmMain& window) {
+inline Qt::Key StandBesidePiece(MainWindow& window) {
   GameState& state = window.State();
   const CheeseRecord cheese = state.Cheeses[1];
   const struct { int dx, dy; Qt::Key key; } sides[] = {

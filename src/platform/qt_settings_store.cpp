@@ -1,4 +1,4 @@
-#include "ui/qt_settings_store.h"
+#include "platform/qt_settings_store.h"
 
 #include <QSettings>
 #include <QString>

@@ -9,7 +9,7 @@
 #include <SDL.h>
 
 #include "support/steering_fakes.h"
-#include "ui/sdl_joystick.h"
+#include "platform/sdl_joystick.h"
 
 using namespace mazewend;
 using mazewend::testing::FakeMessageBox;
@@ -110,7 +110,7 @@ void SdlJoystickTest::axesSteerTheMouse() {
   Steering steering(laid.game, window, *joystick_, box);
 
   SetAxes(x, y);
-  steering.Timer1Timer();
+  steering.Tick();
 
   QCOMPARE(laid.Left(), left);
   QCOMPARE(laid.Top(), top);
@@ -144,7 +144,7 @@ void SdlJoystickTest::missingJoystickAsks() {
   Steering steering(laid.game, window, *joystick_, box);
 
   SetAxes(0, 32768);  // far left: moves if anything is read
-  steering.Timer1Timer();
+  steering.Tick();
 
   QCOMPARE(box.questions.size(), size_t{1});
   QCOMPARE(QString::fromStdString(box.questions[0].text),
@@ -156,7 +156,7 @@ void SdlJoystickTest::missingJoystickAsks() {
   QCOMPARE(laid.Top(), Centre);
 
   // The next tick: after Yes joystick 0 steers; after No nothing is read.
-  steering.Timer1Timer();
+  steering.Tick();
   QCOMPARE(box.questions.size(), size_t{1});
   QCOMPARE(laid.Left(), answerYes ? Centre - 9 * 48.0f : Centre);
 }

@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 #include "steering/steering_platform.h"
-#include "ui/sdl_subsystem.h"
+#include "platform/sdl_subsystem.h"
 
 namespace mazewend {
 

@@ -1,4 +1,4 @@
-#include "ui/sdl_library.h"
+#include "platform/sdl_library.h"
 
 #include <dlfcn.h>
 

@@ -17,7 +17,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "ui/sdl_sound_player.h"
+#include "platform/sdl_sound_player.h"
 
 using mazewend::SdlSoundPlayer;
 

@@ -1,4 +1,4 @@
-#include "ui/quit_on_signal.h"
+#include "platform/quit_on_signal.h"
 
 #include <csignal>
 #include <sys/socket.h>

@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <SDL.h>
 
-#include "ui/sdl_library.h"
-#include "ui/sdl_subsystem.h"
-#include "ui/sound_player.h"
+#include "platform/sdl_library.h"
+#include "platform/sdl_subsystem.h"
+#include "platform/sound_player.h"
 
 namespace mazewend {
 

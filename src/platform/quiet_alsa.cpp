@@ -1,4 +1,4 @@
-#include "ui/quiet_alsa.h"
+#include "platform/quiet_alsa.h"
 
 #include <dlfcn.h>
 

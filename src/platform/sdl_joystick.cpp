@@ -1,6 +1,6 @@
-#include "ui/sdl_joystick.h"
+#include "platform/sdl_joystick.h"
 
-#include "ui/sdl_library.h"
+#include "platform/sdl_library.h"
 
 namespace mazewend {
 

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/quit_on_signal.h"
+#include "platform/quit_on_signal.h"
 
 using namespace mazewend;
 

@@ -1,6 +1,6 @@
-#include "ui/sdl_subsystem.h"
+#include "platform/sdl_subsystem.h"
 
-#include "ui/sdl_library.h"
+#include "platform/sdl_library.h"
 
 namespace mazewend {
 

@@ -2,7 +2,7 @@
 // lies and what it holds, that reading never writes, and that a damaged or
 // hand-edited file can only ever yield the defaults, never a crash.
 
-#include "ui/qt_settings_store.h"
+#include "platform/qt_settings_store.h"
 
 #include <QByteArray>
 #include <QDir>

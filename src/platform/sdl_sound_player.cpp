@@ -1,4 +1,4 @@
-#include "ui/sdl_sound_player.h"
+#include "platform/sdl_sound_player.h"
 
 #include <chrono>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "ui/quiet_alsa.h"
+#include "platform/quiet_alsa.h"
 
 namespace mazewend {
 

@@ -1,4 +1,4 @@
-#include "ui/x11_pointer_watch.h"
+#include "platform/x11_pointer_watch.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>

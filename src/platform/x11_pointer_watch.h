@@ -1,10 +1,14 @@
 #pragma once
 
+// The paused-pointer watch on X11: raw pointer motion on a connection of its own.
+
 #include <QObject>
 #include <QPoint>
 #include <chrono>
 #include <functional>
 #include <optional>
+
+#include "platform/paused_pointer_watch.h"
 
 class QSocketNotifier;
 struct xcb_connection_t;
@@ -26,7 +30,7 @@ namespace mazewend {
 // listens again. A warp by another program moves the pointer without raw
 // motion, so a question at least a second after the last one goes to the
 // server regardless: a warp shows within about a second.
-class X11PointerWatch final : public QObject {
+class X11PointerWatch final : public QObject, public PausedPointerWatch {
  public:
   X11PointerWatch();
   ~X11PointerWatch() override;
@@ -36,10 +40,10 @@ class X11PointerWatch final : public QObject {
   // The pointer on the root window, in device pixels. Nothing when Qt does
   // not run on X11, the server lacks raw motion, or the connection broke:
   // the caller asks Qt then. The first call connects.
-  std::optional<QPoint> Position();
+  std::optional<QPoint> Position() override;
   // True while raw motion would be reported: the handler is called then.
-  bool Watching() const;
-  void SetMotionHandler(std::function<void()> handler) { motionHandler_ = std::move(handler); }
+  bool Watching() const override;
+  void SetMotionHandler(std::function<void()> handler) override { motionHandler_ = std::move(handler); }
 
  private:
   bool Connect();

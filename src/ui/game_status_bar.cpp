@@ -1,0 +1,77 @@
+#include "ui/game_status_bar.h"
+
+#include <cmath>
+
+#include <QStatusBar>
+
+#include "art.h"
+#include "ui/status_panel.h"
+
+namespace mazewend {
+
+namespace {
+
+struct PanelLook {
+  int widthTwips;  // the mode panels grow to the bar's end from a quarter of this
+  art::Art picture;
+  const char* text;
+};
+
+constexpr PanelLook Panels[GameStatusBar::LastPanel + 1] = {
+    {0, art::Art::SmallStone, ""},
+    {1764, art::Art::SmallStone, ""},
+    {1764, art::Art::SmallCheese, ""},
+    {2540, art::Art::SmallKeyboard, "Keyboard"},
+    {2540, art::Art::SmallJoystick, "Joystick + keyboard"},
+    {2540, art::Art::SmallMouse, "Mouse + keyboard"},
+};
+
+constexpr int FirstModePanel = 3;
+
+int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+
+}  // namespace
+
+GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
+  bar_.setSizeGripEnabled(false);
+  for (int panel = FirstPanel; panel <= LastPanel; ++panel) {
+    const PanelLook& look = Panels[panel];
+    auto* widget = new StatusPanel([picture = look.picture](qreal ratio) { return art::CrispPixmap(picture, ratio); },
+                                   look.text, &bar_);
+    if (panel < FirstModePanel) {
+      widget->setFixedWidth(TwipsToPixels(look.widthTwips));
+      bar_.addWidget(widget);
+    } else {
+      // The visible mode panel runs to the end of the bar without asking the
+      // window to grow for it.
+      widget->setMinimumWidth(TwipsToPixels(look.widthTwips) / 4);
+      widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+      bar_.addWidget(widget, 1);
+    }
+    panels_[panel] = widget;
+  }
+  // A fixed height, so the bar measures the same shown or hidden, before the
+  // window is first shown and after.
+  bar_.setFixedHeight(bar_.sizeHint().height());
+}
+
+void GameStatusBar::SetText(int panel, const QString& text) { panels_.at(panel)->SetText(text); }
+
+QString GameStatusBar::Text(int panel) const { return panels_.at(panel)->Text(); }
+
+bool GameStatusBar::Shown(int panel) const { return !bar_.isHidden() && !panels_.at(panel)->isHidden(); }
+
+void GameStatusBar::ShowAsSet(const GameState& state) {
+  if (state.NoStatusBar != False) {
+    bar_.hide();
+    return;
+  }
+  for (int panel = FirstModePanel; panel <= LastPanel; ++panel) {
+    panels_[panel]->setVisible(panel == state.Navigation + FirstModePanel);
+  }
+  bar_.show();
+}
+
+Single GameStatusBar::Height() const { return static_cast<Single>(bar_.height() * TwipsPerPixel); }
+
+}  // namespace mazewend

@@ -1,0 +1,27 @@
+#pragma once
+
+// Prints what the end-to-end tests read off the running game on stdout.
+
+#include <QObject>
+
+namespace mazewend {
+
+class MainWindow;
+
+// One line per panel text the board sets ("panel 2: \"1\""), and one line
+// whenever the window moves or is resized: where the board is on the screen,
+// its size, and the mode panel shown. The last board line is the current
+// state.
+class StatePrinter final : public QObject {
+ public:
+  // Prints the panels as they are now, then every change.
+  explicit StatePrinter(MainWindow& window);
+
+ private:
+  void PrintPanel(int panel, const QString& text);
+  void PrintLayout();
+
+  MainWindow& window_;
+};
+
+}  // namespace mazewend

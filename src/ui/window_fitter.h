@@ -1,0 +1,50 @@
+#pragma once
+
+// Fits the main window around the maze, and keeps it fitted as its frame changes.
+
+#include <functional>
+
+#include <QMargins>
+
+#include "core/game_state.h"
+#include "core/size_list.h"
+
+class QMainWindow;
+
+namespace mazewend {
+
+class QtWindowServices;
+
+class WindowFitter {
+ public:
+  // `statusBarHeight` gives the status bar's height in twips, shown or not.
+  WindowFitter(QMainWindow& window, QtWindowServices& services, GameState& state, Single cellW, Single cellH,
+               std::function<Single()> statusBarHeight);
+
+  // FrameWidth and FrameHeight from the window as it is now.
+  void MeasureFrame();
+  // CenterX and CenterY, and the largest client area a maze may fill.
+  ClientLimits MeasureWorkArea();
+  // Sizes the window around MazeWidth x MazeHeight; `place` also moves it
+  // about the work area's centre.
+  void FitToMaze(bool place);
+  // Puts the window back to FormWidth x FormHeight unless it is minimized.
+  void HoldSize();
+  // Called whenever the window moved, was resized or was shown. When the
+  // window manager's first frame has arrived, `refitForFirstFrame` runs once;
+  // any later change of frame only keeps the client area around the maze.
+  void FrameMayHaveChanged(const std::function<void()>& refitForFirstFrame);
+
+ private:
+  QMainWindow& window_;
+  QtWindowServices& services_;
+  GameState& state_;
+  Single cellW_;
+  Single cellH_;
+  std::function<Single()> statusBarHeight_;
+  QMargins fittedFrame_;  // the frame FrameWidth and FrameHeight were measured with
+  bool refitting_ = false;
+  bool firstFrameSeen_ = false;
+};
+
+}  // namespace mazewend
