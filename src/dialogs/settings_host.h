@@ -20,7 +20,7 @@ class SettingsHost {
   // Rebuilds the size list and shows or hides the status bar.
   virtual void AdoptToEnvironment() = 0;
   // Chooses a size: fits the window and starts a new game.
-  virtual void mnuSize_Click(int index) = 0;
+  virtual void ChooseSize(int index) = 0;
 };
 
 }  // namespace mazewend

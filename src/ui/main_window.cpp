@@ -155,7 +155,7 @@ void frmMain::AddSizeItem(const QString& caption) {
   const int index = static_cast<int>(mnuSize.size());
   // Qt flips the check mark before the click arrives; the checked index is kept
   // here and the marks follow it, so choosing the checked size keeps it checked.
-  connect(item, &QAction::triggered, this, [this, index] { mnuSize_Click(index); });
+  connect(item, &QAction::triggered, this, [this, index] { ChooseSize(index); });
   mnuSize.push_back(item);
 }
 
@@ -269,7 +269,7 @@ void frmMain::Form_Load() {
   // Every board picture, the mouse included, is one cell in size.
   SetStepSizes(state_, board_.CellW(), board_.CellW());
   AdoptToEnvironment();
-  mnuSize_Click(0);
+  ChooseSize(0);
 }
 
 void frmMain::MeasureWindowFrame() {
@@ -305,7 +305,7 @@ void frmMain::AdoptToEnvironment() {
   if (StatusBar1 != nullptr) ShowStatusBarAsSet();
 }
 
-void frmMain::mnuSize_Click(int Index) {
+void frmMain::ChooseSize(int Index) {
   if (Index < 0 || Index >= SizeItemCount()) return;
   // A size chosen while a piece is being eaten would replace the game in the
   // middle of the eating sequence; it is dropped like a key press.
@@ -462,13 +462,13 @@ void frmMain::Timer1_Timer() {
 void frmMain::mnuSettings_Click() {
   // OK would start a new game in the middle of an eating sequence.
   if (game_->InSequence()) return;
-  frmSettings dialog(*this, this);
+  SettingsDialog dialog(*this, this);
   dialog.exec();
   timerSwitch_->Update();
 }
 
 void frmMain::mnuAbout_Click() {
-  frmAbout dialog(*links_, this);
+  AboutDialog dialog(*links_, this);
   dialog.exec();
 }
 

@@ -62,7 +62,7 @@ class frmMain final : public QMainWindow, public SettingsHost, private BoardObse
   int SizeItemCount() const override { return static_cast<int>(mnuSize.size()); }
   bool SizeItemChecked(int index) const override { return index == checkedSize_; }
   void AdoptToEnvironment() override;
-  void mnuSize_Click(int Index) override;
+  void ChooseSize(int Index) override;
 
   // The window's first show: its map request goes out before its children
   // are shown (see ShowBeforeChildren). With the bars' heights remembered, the

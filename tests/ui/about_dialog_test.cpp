@@ -54,10 +54,10 @@ class AboutDialogTest : public QObject {
 void AboutDialogTest::showsTheVersionOnceAtEveryOpening() {
   RecordingLinkOpener links;
   for (int opening = 0; opening < 2; ++opening) {
-    frmAbout dialog(links, &owner_);
+    AboutDialog dialog(links, &owner_);
     dialog.show();
-    QCOMPARE(Control<QLabel>(dialog, "Label1")->text(), QString("Mazewend 3.2"));
-    QCOMPARE(Control<QLabel>(dialog, "Label1")->text(), QString("Mazewend ") + MAZEWEND_PROJECT_VERSION);
+    QCOMPARE(Control<QLabel>(dialog, "versionLabel")->text(), QString("Mazewend 3.2"));
+    QCOMPARE(Control<QLabel>(dialog, "versionLabel")->text(), QString("Mazewend ") + MAZEWEND_PROJECT_VERSION);
     dialog.close();
   }
 }
@@ -68,17 +68,17 @@ void AboutDialogTest::linksOpenTheirTargetsAndTheBoxStaysOpen_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("target");
   const QString mail = QString("mailto:") + MAZEWEND_CONTACT_EMAIL;
-  QTest::newRow("e-mail address") << "emaillink" << mail;
-  QTest::newRow("mail icon") << "Image1" << mail;
-  QTest::newRow("web address") << "weblink" << QString(MAZEWEND_HOMEPAGE);
-  QTest::newRow("web-browser icon") << "Image2" << QString(MAZEWEND_HOMEPAGE);
+  QTest::newRow("e-mail address") << "mailLink" << mail;
+  QTest::newRow("mail icon") << "mailIcon" << mail;
+  QTest::newRow("web address") << "webLink" << QString(MAZEWEND_HOMEPAGE);
+  QTest::newRow("web-browser icon") << "webBrowserIcon" << QString(MAZEWEND_HOMEPAGE);
 }
 
 void AboutDialogTest::linksOpenTheirTargetsAndTheBoxStaysOpen() {
   QFETCH(QString, control);
   QFETCH(QString, target);
   RecordingLinkOpener links;
-  frmAbout dialog(links, &owner_);
+  AboutDialog dialog(links, &owner_);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
   auto* clicked = Control<QLabel>(dialog, control.toUtf8().constData());
@@ -86,8 +86,8 @@ void AboutDialogTest::linksOpenTheirTargetsAndTheBoxStaysOpen() {
   QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(4, 4));
   QCOMPARE(links.opened, QStringList({target, target}));
   QVERIFY(dialog.isVisible());
-  QCOMPARE(Control<QLabel>(dialog, "emaillink")->text(), QString(MAZEWEND_CONTACT_EMAIL));
-  QCOMPARE(Control<QLabel>(dialog, "weblink")->text(), QString(MAZEWEND_HOMEPAGE));
+  QCOMPARE(Control<QLabel>(dialog, "mailLink")->text(), QString(MAZEWEND_CONTACT_EMAIL));
+  QCOMPARE(Control<QLabel>(dialog, "webLink")->text(), QString(MAZEWEND_HOMEPAGE));
 
   // Pressing elsewhere and letting go over the link is no click.
   QTest::mousePress(&dialog, Qt::LeftButton, {}, QPoint(2, 2));
@@ -102,7 +102,7 @@ void AboutDialogTest::doubleClickOpensOnce() {
   QFETCH(QString, control);
   QFETCH(QString, target);
   RecordingLinkOpener links;
-  frmAbout dialog(links, &owner_);
+  AboutDialog dialog(links, &owner_);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
   auto* clicked = Control<QLabel>(dialog, control.toUtf8().constData());
@@ -116,21 +116,21 @@ void AboutDialogTest::doubleClickOpensOnce() {
 // Blue text, no underline, and the hand over both links and their icons.
 void AboutDialogTest::linksLookLikeLinks() {
   RecordingLinkOpener links;
-  frmAbout dialog(links, &owner_);
-  for (const char* name : {"emaillink", "weblink"}) {
+  AboutDialog dialog(links, &owner_);
+  for (const char* name : {"mailLink", "webLink"}) {
     auto* label = Control<QLabel>(dialog, name);
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QVERIFY(!label->font().underline());
   }
-  QVERIFY(Control<QLabel>(dialog, "Label1")->palette().color(QPalette::WindowText) != QColor(0, 0, 255));
+  QVERIFY(Control<QLabel>(dialog, "versionLabel")->palette().color(QPalette::WindowText) != QColor(0, 0, 255));
   const QCursor hand = art::HandCursor();
-  for (const char* name : {"emaillink", "weblink", "Image1", "Image2"}) {
+  for (const char* name : {"mailLink", "webLink", "mailIcon", "webBrowserIcon"}) {
     auto* control = Control<QWidget>(dialog, name);
     QVERIFY2(control->testAttribute(Qt::WA_SetCursor), name);
     QCOMPARE(control->cursor().shape(), hand.shape());
     QCOMPARE(control->cursor().hotSpot(), hand.hotSpot());
   }
-  QVERIFY(!Control<QWidget>(dialog, "Label2")->testAttribute(Qt::WA_SetCursor));
+  QVERIFY(!Control<QWidget>(dialog, "noticeLabel")->testAttribute(Qt::WA_SetCursor));
 }
 
 // OK is the default and the cancel button; nothing else takes the focus.
@@ -143,10 +143,10 @@ void AboutDialogTest::enterAndEscapeClose_data() {
 void AboutDialogTest::enterAndEscapeClose() {
   QFETCH(int, key);
   RecordingLinkOpener links;
-  frmAbout dialog(links, &owner_);
+  AboutDialog dialog(links, &owner_);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
-  auto* ok = Control<QPushButton>(dialog, "OKButton");
+  auto* ok = Control<QPushButton>(dialog, "okButton");
   QCOMPARE(QApplication::focusWidget(), ok);
   QVERIFY(ok->isDefault());
   for (QWidget* child : dialog.findChildren<QWidget*>()) {
@@ -162,16 +162,16 @@ void AboutDialogTest::windowAndControls_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("design");
   QTest::addColumn<bool>("text");
-  QTest::newRow("OKButton") << "OKButton" << QRect(248, 8, 81, 25) << true;
-  QTest::newRow("Label1") << "Label1" << QRect(24, 24, 161, 17) << true;
-  QTest::newRow("Image3") << "Image3" << QRect(192, 24, 16, 16) << false;
-  QTest::newRow("Label2") << "Label2" << QRect(24, 56, 241, 17) << true;
-  QTest::newRow("Image5") << "Image5" << QRect(280, 48, 32, 32) << false;
-  QTest::newRow("Image1") << "Image1" << QRect(32, 88, 32, 32) << false;
-  QTest::newRow("emaillink") << "emaillink" << QRect(72, 96, 129, 17) << true;
-  QTest::newRow("Image4") << "Image4" << QRect(280, 104, 16, 16) << false;
-  QTest::newRow("Image2") << "Image2" << QRect(32, 128, 32, 32) << false;
-  QTest::newRow("weblink") << "weblink" << QRect(72, 136, 273, 17) << true;
+  QTest::newRow("okButton") << "okButton" << QRect(248, 8, 81, 25) << true;
+  QTest::newRow("versionLabel") << "versionLabel" << QRect(24, 24, 161, 17) << true;
+  QTest::newRow("stoneTileByVersion") << "stoneTileByVersion" << QRect(192, 24, 16, 16) << false;
+  QTest::newRow("noticeLabel") << "noticeLabel" << QRect(24, 56, 241, 17) << true;
+  QTest::newRow("freeSoftwareEmblem") << "freeSoftwareEmblem" << QRect(280, 48, 32, 32) << false;
+  QTest::newRow("mailIcon") << "mailIcon" << QRect(32, 88, 32, 32) << false;
+  QTest::newRow("mailLink") << "mailLink" << QRect(72, 96, 129, 17) << true;
+  QTest::newRow("stoneTileBelowEmblem") << "stoneTileBelowEmblem" << QRect(280, 104, 16, 16) << false;
+  QTest::newRow("webBrowserIcon") << "webBrowserIcon" << QRect(32, 128, 32, 32) << false;
+  QTest::newRow("webLink") << "webLink" << QRect(72, 136, 273, 17) << true;
 }
 
 void AboutDialogTest::windowAndControls() {
@@ -179,7 +179,7 @@ void AboutDialogTest::windowAndControls() {
   QFETCH(QRect, design);
   QFETCH(bool, text);
   RecordingLinkOpener links;
-  frmAbout dialog(links, &owner_);
+  AboutDialog dialog(links, &owner_);
   QCOMPARE(dialog.windowTitle(), QString("About"));
   QCOMPARE(dialog.windowType(), Qt::Dialog);
   QCOMPARE(dialog.parentWidget(), &owner_);
@@ -197,7 +197,7 @@ void AboutDialogTest::windowAndControls() {
   if (auto* label = qobject_cast<QLabel*>(control)) {
     QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(label->text()));
     // The notice is one line that stops short of the emblem beside it.
-    if (name == "Label2") QVERIFY(label->geometry().right() < Control<QWidget>(dialog, "Image5")->x());
+    if (name == "noticeLabel") QVERIFY(label->geometry().right() < Control<QWidget>(dialog, "freeSoftwareEmblem")->x());
   }
 }
 
@@ -209,7 +209,7 @@ void AboutDialogTest::centredOnTheScreenWithItsFrame() {
   owner.show();
   QVERIFY(QTest::qWaitForWindowExposed(&owner));
   RecordingLinkOpener links;
-  frmAbout dialog(links, &owner);
+  AboutDialog dialog(links, &owner);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   const QPoint offset = dialog.frameGeometry().center() - owner.screen()->geometry().center();

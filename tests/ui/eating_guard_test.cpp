@@ -57,7 +57,7 @@ class EatingGuardTest : public QObject {
     host.window = &window;
     host.command = [&](frmMain& w) {
       if (!settingsDialog) {
-        w.mnuSize_Click(1);
+        w.ChooseSize(1);
         return;
       }
       // A dialog that did open would be closed at once, and noticed.

@@ -234,13 +234,13 @@ class MainWindowTest : public QObject {
         {NavKeyboard, false}, {NavJoystick, true}, {NavMouse, true}, {NavKeyboard, false}};
     for (const auto& mode : modes) {
       window.State().Navigation = mode.mode;
-      window.mnuSize_Click(0);
+      window.ChooseSize(0);
       QCOMPARE(timer.isActive(), mode.runs);
     }
 
     // The joystick question answered No leaves the keys to steer.
     window.State().Navigation = NavJoystick;
-    window.mnuSize_Click(0);
+    window.ChooseSize(0);
     QVERIFY(timer.isActive());
     window.Timer1_Timer();  // no joystick here, so the read fails
     QCOMPARE(window.State().Navigation, NavKeyboard);
@@ -319,7 +319,7 @@ class MainWindowTest : public QObject {
     const Integer startX = window.State().StartX;
     const Integer startY = window.State().StartY;
 
-    window.mnuSize_Click(0);
+    window.ChooseSize(0);
     QCOMPARE(window.frameGeometry(), moved);
     QVERIFY(grid != window.State().Grid || startX != window.State().StartX || startY != window.State().StartY);
     QVERIFY(window.SizeItemChecked(0));
@@ -327,7 +327,7 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(window.SteeringTimer().isActive());
 
-    window.mnuSize_Click(1);
+    window.ChooseSize(1);
     QVERIFY(window.SizeItemChecked(1));
     QVERIFY(!window.SizeItemChecked(0));
     QCOMPARE(window.PanelText(1), window.SizeCaption(1));
@@ -357,7 +357,7 @@ class MainWindowTest : public QObject {
     fixture_->settings.values["FakeStones"] = "True";
     fixture_->settings.values["MultiCheese"] = "True";
     frmMain window(Services());
-    window.mnuSize_Click(window.SizeItemCount() - 1);
+    window.ChooseSize(window.SizeItemCount() - 1);
     BoardWidget& view = window.BoardView();
     view.resize(view.sizeHint());
     const GameState& state = window.State();
@@ -445,7 +445,7 @@ class MainWindowTest : public QObject {
     frmMain window(Services());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.mnuSize_Click(2);
+    window.ChooseSize(2);
     const QRect fitted = window.frameGeometry();
     window.move(5, 7);
     const auto grid = window.State().Grid;
@@ -459,7 +459,7 @@ class MainWindowTest : public QObject {
         QTimer::singleShot(10, pressOk);
         return;
       }
-      QTest::mouseClick(dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+      QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
       pressed = true;
     };
     QTimer::singleShot(0, pressOk);
@@ -490,7 +490,7 @@ class MainWindowTest : public QObject {
       const char* panel;
     } choices[] = {{1, 10, 6, "10 x  6"}, {2, 14, 8, "14 x  8"}, {0, 8, 5, " 8 x  5"}};
     for (const auto& choice : choices) {
-      window.mnuSize_Click(choice.index);
+      window.ChooseSize(choice.index);
       QCOMPARE(window.State().MazeWidth, choice.width);
       QCOMPARE(window.State().MazeHeight, choice.height);
       QCOMPARE(window.PanelText(1), QString(choice.panel));
@@ -508,7 +508,7 @@ class MainWindowTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY2(!window.Window().FrameMargins().isNull(), "the test needs a framed window");
-    window.mnuSize_Click(1);
+    window.ChooseSize(1);
     window.move(40, 50);
     window.Form_KeyDown(KeyRight, 0);  // pauses pointer steering
     QCOMPARE(window.State().Navigation, NavMousePaused);

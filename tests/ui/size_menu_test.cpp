@@ -29,7 +29,7 @@ int ReportSizes(int argc, char** argv) {
   for (int i = 0; i < window.SizeItemCount(); ++i) captions << window.SizeCaption(i);
   std::printf("sizes %s\n", qPrintable(captions.join('|')));
   if (args.contains("--choose-last")) {
-    window.mnuSize_Click(window.SizeItemCount() - 1);
+    window.ChooseSize(window.SizeItemCount() - 1);
     const QSize board = window.BoardView().size();
     std::printf("maze %d x %d, board %d x %d\n", window.State().MazeWidth, window.State().MazeHeight, board.width(),
                 board.height());

@@ -79,7 +79,7 @@ class SoakTest : public QObject {
   // Plays one phase: `games` wins at one size, by keys or by pointer.
   void Play(frmMain& window, const Phase& phase, QStringList& log) {
     const int index = phase.sizeIndex < 0 ? window.SizeItemCount() - 1 : phase.sizeIndex;
-    window.mnuSize_Click(index);
+    window.ChooseSize(index);
     GameState& state = window.State();
     Board& board = window.GameBoard();
     state.Navigation = phase.byPointer ? NavMouse : NavKeyboard;
