@@ -58,7 +58,7 @@ AboutDialog::AboutDialog(LinkOpener& links, QWidget* owner) : QDialog(owner, Dia
   if (screen != nullptr) {
     const QSize frame = owner != nullptr ? owner->frameGeometry().size() - owner->size() : QSize(0, 0);
     const QSize outer = size() + frame;
-    move(screen->geometry().center() - QPoint((outer.width() - 1) / 2, (outer.height() - 1) / 2));
+    move(CentredTopLeft(screen->geometry(), outer));
   }
 }
 

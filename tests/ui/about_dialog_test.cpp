@@ -1,9 +1,11 @@
 // The About box: the version line, the two links through a recording link
 // opener, and the look of the links.
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "art.h"
@@ -17,6 +19,24 @@ class RecordingLinkOpener final : public LinkOpener {
  public:
   void Open(const QString& target) override { opened << target; }
   QStringList opened;
+};
+
+// The screens the test runs on, the first one primary; each one where the
+// box's middle must fall exactly on the screen's, or as near as whole pixels
+// allow. The box with its 2-pixel frame is 348 x 188.
+struct TestScreen {
+  const char* name;
+  const char* row;
+  QRect geometry;
+};
+const TestScreen TestScreens[] = {
+    {"S1", "at the origin", {0, 0, 800, 800}},
+    {"S2", "left of and above the origin, even size", {-1024, -768, 1024, 768}},
+    {"S3", "left of the origin, odd width", {-1025, 0, 1025, 739}},
+    {"S4", "above the origin, odd height", {0, -769, 640, 769}},
+    {"S5", "right of the origin, odd size", {800, 0, 801, 741}},
+    {"S6", "smaller than the box", {1601, 0, 120, 90}},
+    {"S7", "smaller than the box, odd size", {1601, 100, 121, 91}},
 };
 
 template <typename T>
@@ -42,6 +62,7 @@ class AboutDialogTest : public QObject {
   void enterAndEscapeClose();
   void windowAndControls_data();
   void windowAndControls();
+  void centredOnTheScreenWithItsFrame_data();
   void centredOnTheScreenWithItsFrame();
 
  private:
@@ -201,20 +222,67 @@ void AboutDialogTest::windowAndControls() {
   }
 }
 
-// The whole box, title bar included, sits in the middle of the screen, not
-// over its owner.
+// The whole box, title bar included, sits in the middle of its owner's screen,
+// not over the owner: equal room left and right, above and below. Where the
+// room left over is odd, the spare pixel is on the right or below.
+void AboutDialogTest::centredOnTheScreenWithItsFrame_data() {
+  QTest::addColumn<QString>("screen");
+  for (const TestScreen& screen : TestScreens) QTest::newRow(screen.row) << QString(screen.name);
+}
+
 void AboutDialogTest::centredOnTheScreenWithItsFrame() {
+  QFETCH(QString, screen);
+  QScreen* ownerScreen = nullptr;
+  for (QScreen* candidate : QGuiApplication::screens()) {
+    if (candidate->name() == screen) ownerScreen = candidate;
+  }
+  QVERIFY2(ownerScreen != nullptr, qPrintable(screen));
+  const QRect area = ownerScreen->geometry();
   QWidget owner;
-  owner.setGeometry(20, 30, 200, 100);
+  owner.setScreen(ownerScreen);
+  owner.setGeometry(area.x() + 20, area.y() + 30, 200, 100);
   owner.show();
   QVERIFY(QTest::qWaitForWindowExposed(&owner));
+  QCOMPARE(owner.screen(), ownerScreen);
   RecordingLinkOpener links;
   AboutDialog dialog(links, &owner);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-  const QPoint offset = dialog.frameGeometry().center() - owner.screen()->geometry().center();
-  QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QString("off by %1,%2").arg(offset.x()).arg(offset.y())));
+
+  const QRect box = dialog.frameGeometry();
+  QCOMPARE(box.size(), dialog.size() + (owner.frameGeometry().size() - owner.size()));
+  const int left = box.left() - area.left();
+  const int right = (area.x() + area.width()) - (box.x() + box.width());
+  const int top = box.top() - area.top();
+  const int bottom = (area.y() + area.height()) - (box.y() + box.height());
+  QCOMPARE(right - left, (area.width() - box.width()) % 2 != 0 ? 1 : 0);
+  QCOMPARE(bottom - top, (area.height() - box.height()) % 2 != 0 ? 1 : 0);
 }
 
-QTEST_MAIN(AboutDialogTest)
+int main(int argc, char** argv) {
+  // Screens on every side of the origin, in one offscreen layout with the
+  // fake 2-pixel window frame.
+  QStringList screens;
+  for (const TestScreen& screen : TestScreens) {
+    const QRect& g = screen.geometry;
+    screens << QString(R"({"name":"%1","x":%2,"y":%3,"width":%4,"height":%5,)"
+                       R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1.0})")
+                   .arg(screen.name)
+                   .arg(g.x())
+                   .arg(g.y())
+                   .arg(g.width())
+                   .arg(g.height());
+  }
+  QTemporaryDir folder;
+  const QString config = folder.filePath("screens.json");
+  QFile file(config);
+  if (!file.open(QIODevice::WriteOnly)) return 2;
+  file.write(QString(R"({"windowFrameMargins":true,"screens":[%1]})").arg(screens.join(',')).toUtf8());
+  file.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+  QApplication app(argc, argv);
+  AboutDialogTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "about_dialog_test.moc"
