@@ -118,7 +118,8 @@ void AboutDialogTest::linksOpenTheirTargetsAndTheBoxStaysOpen() {
 
 // A double-click is one click: one mail draft, one browser tab. It goes in
 // through the window as the window system delivers it (press, release, press,
-// double-click, release); a later single click opens the link again.
+// release), so the label gets what Qt makes of that: press, release,
+// double-click, release. A later single click opens the link again.
 void AboutDialogTest::doubleClickOpensOnce() {
   QFETCH(QString, control);
   QFETCH(QString, target);
