@@ -49,8 +49,8 @@ void PaintAsLink(QLabel* label) {
 AboutDialog::AboutDialog(LinkOpener& links, QWidget* owner) : QDialog(owner, DialogFlags), links_(links) {
   setWindowTitle("About");
   setFixedSize(TwipsRect(0, 0, 5160, 2760).size());
-  CreateControls();
-  Form_Load();
+  BuildControls();
+  AppendVersion();
   // Centred on the owner's screen; an explicit place also keeps QDialog from
   // centring the box over its owner instead. The box's own frame is not known
   // before it is shown, so the owner's frame stands in for it.
@@ -58,58 +58,62 @@ AboutDialog::AboutDialog(LinkOpener& links, QWidget* owner) : QDialog(owner, Dia
   if (screen != nullptr) {
     const QSize frame = owner != nullptr ? owner->frameGeometry().size() - owner->size() : QSize(0, 0);
     const QSize outer = size() + frame;
-    move(screen->geometry().center() - QPoint((outer.width() - 1) / 2, (outer.height() - 1) / 2));
+    move(CentredTopLeft(screen->geometry(), outer));
   }
 }
 
-void AboutDialog::CreateControls() {
-  Label1 = MakeText<QLabel>(this, "Label1", "Mazewend ");
-  Image3 = MakePicture<QLabel>(this, "Image3", TwipsRect(2880, 360, 240, 240), art::Art::SmallStone);
-  Label2 = MakeText<QLabel>(this, "Label2", MAZEWEND_NOTICE);
-  PlaceCaptioned(Label2, TwipsRect(360, 840, 3615, 255));
-  Image5 = MakePicture<QLabel>(this, "Image5", TwipsRect(4200, 720, 480, 480), art::Art::FreeSoftware);
-  Image1 = MakePicture<ClickableLabel>(this, "Image1", TwipsRect(480, 1320, 480, 480), art::Art::Mail);
-  emaillink = MakeText<ClickableLabel>(this, "emaillink", MAZEWEND_CONTACT_EMAIL);
-  PlaceCaptioned(emaillink, TwipsRect(1080, 1440, 1935, 255));
-  Image4 = MakePicture<QLabel>(this, "Image4", TwipsRect(4200, 1560, 240, 240), art::Art::SmallStone);
-  Image2 = MakePicture<ClickableLabel>(this, "Image2", TwipsRect(480, 1920, 480, 480), art::Art::WebBrowser);
-  weblink = MakeText<ClickableLabel>(this, "weblink", MAZEWEND_HOMEPAGE);
-  PlaceCaptioned(weblink, TwipsRect(1080, 2040, 4095, 255));
-  PaintAsLink(emaillink);
-  PaintAsLink(weblink);
+void AboutDialog::BuildControls() {
+  versionLabel_ = MakeText<QLabel>(this, "versionLabel", "Mazewend ");
+  stoneTileByVersion_ =
+      MakePicture<QLabel>(this, "stoneTileByVersion", TwipsRect(2880, 360, 240, 240), art::Art::SmallStone);
+  noticeLabel_ = MakeText<QLabel>(this, "noticeLabel", MAZEWEND_NOTICE);
+  PlaceCaptioned(noticeLabel_, TwipsRect(360, 840, 3615, 255));
+  freeSoftwareEmblem_ =
+      MakePicture<QLabel>(this, "freeSoftwareEmblem", TwipsRect(4200, 720, 480, 480), art::Art::FreeSoftware);
+  mailIcon_ = MakePicture<ClickableLabel>(this, "mailIcon", TwipsRect(480, 1320, 480, 480), art::Art::Mail);
+  mailLink_ = MakeText<ClickableLabel>(this, "mailLink", MAZEWEND_CONTACT_EMAIL);
+  PlaceCaptioned(mailLink_, TwipsRect(1080, 1440, 1935, 255));
+  stoneTileBelowEmblem_ =
+      MakePicture<QLabel>(this, "stoneTileBelowEmblem", TwipsRect(4200, 1560, 240, 240), art::Art::SmallStone);
+  webBrowserIcon_ =
+      MakePicture<ClickableLabel>(this, "webBrowserIcon", TwipsRect(480, 1920, 480, 480), art::Art::WebBrowser);
+  webLink_ = MakeText<ClickableLabel>(this, "webLink", MAZEWEND_HOMEPAGE);
+  PlaceCaptioned(webLink_, TwipsRect(1080, 2040, 4095, 255));
+  PaintAsLink(mailLink_);
+  PaintAsLink(webLink_);
   // The hand shows that the links and their icons can be clicked.
-  for (ClickableLabel* link : {emaillink, weblink, Image1, Image2}) link->setCursor(art::HandCursor());
+  for (ClickableLabel* link : {mailLink_, webLink_, mailIcon_, webBrowserIcon_}) link->setCursor(art::HandCursor());
 
-  OKButton = new QPushButton("&OK", this);
-  OKButton->setObjectName("OKButton");
-  PlaceCaptioned(OKButton, TwipsRect(3720, 120, 1215, 375));
+  okButton_ = new QPushButton("&OK", this);
+  okButton_->setObjectName("okButton");
+  PlaceCaptioned(okButton_, TwipsRect(3720, 120, 1215, 375));
   // Enter presses OK as the default button; Escape reaches QDialog::reject,
   // which closes the box just as OK does.
-  OKButton->setDefault(true);
+  okButton_->setDefault(true);
 
-  connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
-  connect(emaillink, &ClickableLabel::clicked, this, [this] { emaillink_Click(); });
-  connect(weblink, &ClickableLabel::clicked, this, [this] { weblink_Click(); });
-  connect(Image1, &ClickableLabel::clicked, this, [this] { Image1_Click(); });
-  connect(Image2, &ClickableLabel::clicked, this, [this] { Image2_Click(); });
+  connect(okButton_, &QPushButton::clicked, this, [this] { OnOkClicked(); });
+  connect(mailLink_, &ClickableLabel::clicked, this, [this] { OnMailLinkClicked(); });
+  connect(webLink_, &ClickableLabel::clicked, this, [this] { OnWebLinkClicked(); });
+  connect(mailIcon_, &ClickableLabel::clicked, this, [this] { OnMailIconClicked(); });
+  connect(webBrowserIcon_, &ClickableLabel::clicked, this, [this] { OnWebBrowserIconClicked(); });
 }
 
-void AboutDialog::Form_Load() {
+void AboutDialog::AppendVersion() {
   // Appended to the design text at every load; each showing is a new box, so
   // the version appears once.
-  Label1->setText(Label1->text() + QString::number(MAZEWEND_VERSION_MAJOR) + "." +
-                  QString::number(MAZEWEND_VERSION_MINOR));
-  PlaceCaptioned(Label1, TwipsRect(360, 360, 2415, 255));
+  versionLabel_->setText(versionLabel_->text() + QString::number(MAZEWEND_VERSION_MAJOR) + "." +
+                         QString::number(MAZEWEND_VERSION_MINOR));
+  PlaceCaptioned(versionLabel_, TwipsRect(360, 360, 2415, 255));
 }
 
-void AboutDialog::emaillink_Click() { links_.Open("mailto:" + emaillink->text()); }
+void AboutDialog::OnMailLinkClicked() { links_.Open("mailto:" + mailLink_->text()); }
 
-void AboutDialog::weblink_Click() { links_.Open(weblink->text()); }
+void AboutDialog::OnWebLinkClicked() { links_.Open(webLink_->text()); }
 
-void AboutDialog::Image1_Click() { emaillink_Click(); }
+void AboutDialog::OnMailIconClicked() { OnMailLinkClicked(); }
 
-void AboutDialog::Image2_Click() { weblink_Click(); }
+void AboutDialog::OnWebBrowserIconClicked() { OnWebLinkClicked(); }
 
-void AboutDialog::OKButton_Click() { accept(); }
+void AboutDialog::OnOkClicked() { accept(); }
 
 }  // namespace mazewend

@@ -1,5 +1,7 @@
 #pragma once
 
+// The About box: the program's name and version, its notice and its links.
+
 #include <QDialog>
 
 #include "dialogs/link_opener.h"
@@ -19,26 +21,26 @@ class AboutDialog : public QDialog {
   AboutDialog(LinkOpener& links, QWidget* owner);
 
  private:
-  void CreateControls();
-  void Form_Load();
-  void emaillink_Click();
-  void weblink_Click();
-  void Image1_Click();
-  void Image2_Click();
-  void OKButton_Click();
+  void BuildControls();
+  void AppendVersion();
+  void OnMailLinkClicked();
+  void OnWebLinkClicked();
+  void OnMailIconClicked();
+  void OnWebBrowserIconClicked();
+  void OnOkClicked();
 
   LinkOpener& links_;
 
-  QPushButton* OKButton = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Image3 = nullptr;
-  QLabel* Image4 = nullptr;
-  QLabel* Image5 = nullptr;
-  ClickableLabel* Image1 = nullptr;
-  ClickableLabel* Image2 = nullptr;
-  ClickableLabel* emaillink = nullptr;
-  ClickableLabel* weblink = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QLabel* versionLabel_ = nullptr;
+  QLabel* noticeLabel_ = nullptr;
+  QLabel* stoneTileByVersion_ = nullptr;
+  QLabel* stoneTileBelowEmblem_ = nullptr;
+  QLabel* freeSoftwareEmblem_ = nullptr;
+  ClickableLabel* mailIcon_ = nullptr;
+  ClickableLabel* webBrowserIcon_ = nullptr;
+  ClickableLabel* mailLink_ = nullptr;
+  ClickableLabel* webLink_ = nullptr;
 };
 
 }  // namespace mazewend

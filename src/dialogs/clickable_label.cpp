@@ -20,10 +20,10 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-  // The second press of a double-click arrives first as a press, then as this
-  // event; the release that follows must not count as another click. QLabel's
-  // own handler would treat this event as one more press.
-  if (event->button() == Qt::LeftButton) pressed_ = false;
+  // A double-click reaches the label as press, release, this event, release:
+  // Qt sends this event instead of the second press, never after it. The first
+  // click has been reported; the inherited handler would take this event for a
+  // press, and the release after it would report a second click.
   event->accept();
 }
 

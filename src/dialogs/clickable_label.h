@@ -1,5 +1,7 @@
 #pragma once
 
+// A label or picture that can be clicked: the About box's links and their icons.
+
 #include <QLabel>
 
 namespace mazewend {

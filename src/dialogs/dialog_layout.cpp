@@ -8,6 +8,14 @@
 
 namespace mazewend {
 
+namespace {
+
+// Half, rounded down below zero too: a box larger than the area has negative
+// room, which integer division would round towards zero instead.
+int HalfRoundedDown(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
+
+}  // namespace
+
 QRect TwipsRect(int left, int top, int width, int height) {
   return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
 }
@@ -21,6 +29,14 @@ void PlaceCaptioned(QWidget* control, const QRect& design) {
   const int neededHeight = isButtonLike ? control->fontMetrics().height() : hint.height();
   control->setGeometry(design.left(), design.top(), qMax(design.width(), hint.width()),
                        qMax(design.height(), neededHeight));
+}
+
+QPoint CentredTopLeft(const QRect& area, const QSize& box) {
+  // From the area's corner, not from QRect::center(): that rounds towards
+  // zero, so for an even-sized screen left of or above the origin it gives a
+  // middle one pixel too far right or down.
+  return area.topLeft() +
+         QPoint(HalfRoundedDown(area.width() - box.width()), HalfRoundedDown(area.height() - box.height()));
 }
 
 }  // namespace mazewend

@@ -1,5 +1,7 @@
 #pragma once
 
+// How the About box opens its links, so tests can stand in for the desktop.
+
 #include <QString>
 
 namespace mazewend {

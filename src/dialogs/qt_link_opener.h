@@ -1,5 +1,7 @@
 #pragma once
 
+// The link opener the program uses: the desktop's own handlers through Qt.
+
 #include "dialogs/link_opener.h"
 
 namespace mazewend {

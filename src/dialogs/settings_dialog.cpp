@@ -46,63 +46,66 @@ std::optional<Integer> SteeringOptionFor(Integer navigation) {
 SettingsDialog::SettingsDialog(SettingsHost& host, QWidget* owner) : QDialog(owner, DialogFlags), host_(host) {
   setWindowTitle("Settings");
   setFixedSize(TwipsRect(0, 0, 6150, 3855).size());
-  CreateControls();
-  Form_Load();
+  BuildControls();
+  LoadSettings();
 }
 
-void SettingsDialog::CreateControls() {
+void SettingsDialog::BuildControls() {
   // Creation order is stacking order: the second cheese lies over the first,
   // and the mouse over the second stone, which it partly hides.
-  Image1 = MakePicture(this, "Image1", TwipsRect(720, 360, 480, 480), art::Art::Cheese);
-  Image2 = MakePicture(this, "Image2", TwipsRect(1080, 360, 480, 480), art::Art::Cheese);
-  Image3 = MakePicture(this, "Image3", TwipsRect(480, 1080, 480, 480), art::Art::Stone);
-  Image5 = MakePicture(this, "Image5", TwipsRect(960, 1080, 480, 480), art::Art::Stone);
-  Image4 = MakePicture(this, "Image4", TwipsRect(1200, 1200, 480, 480), art::Art::MouseRight);
-  Image6 = MakePicture(this, "Image6", TwipsRect(480, 2040, 480, 480), art::Art::Keyboard);
-  Label1 = MakeCaptioned<QLabel>(this, "Label1", "+", TwipsRect(1080, 2280, 135, 255));
-  Image7 = MakePicture(this, "Image7", TwipsRect(1320, 2040, 480, 480), std::nullopt);
-  imgNavigation[0] = MakePicture(this, "imgNavigation(0)", TwipsRect(5040, 1200, 480, 480), std::nullopt);
-  imgNavigation[1] = MakePicture(this, "imgNavigation(1)", TwipsRect(5040, 1800, 480, 480), art::Art::Joystick);
-  imgNavigation[2] = MakePicture(this, "imgNavigation(2)", TwipsRect(5040, 2400, 480, 480), art::Art::ComputerMouse);
-  for (QLabel* source : imgNavigation) source->hide();
-  Image8 = MakePicture(this, "Image8", TwipsRect(240, 3000, 1560, 390), art::Art::StatusStrip);
-  Image9 = MakePicture(this, "Image9", TwipsRect(4560, 1320, 240, 240), art::Art::SmallStone);
-  Image10 = MakePicture(this, "Image10", TwipsRect(5400, 3000, 240, 240), art::Art::SmallStone);
+  cheesePicture_ = MakePicture(this, "cheesePicture", TwipsRect(720, 360, 480, 480), art::Art::Cheese);
+  extraCheesePreview_ = MakePicture(this, "extraCheesePreview", TwipsRect(1080, 360, 480, 480), art::Art::Cheese);
+  stonePicture_ = MakePicture(this, "stonePicture", TwipsRect(480, 1080, 480, 480), art::Art::Stone);
+  fakeStonePreview_ = MakePicture(this, "fakeStonePreview", TwipsRect(960, 1080, 480, 480), art::Art::Stone);
+  mousePicture_ = MakePicture(this, "mousePicture", TwipsRect(1200, 1200, 480, 480), art::Art::MouseRight);
+  keyboardPicture_ = MakePicture(this, "keyboardPicture", TwipsRect(480, 2040, 480, 480), art::Art::Keyboard);
+  steeringPlus_ = MakeCaptioned<QLabel>(this, "steeringPlus", "+", TwipsRect(1080, 2280, 135, 255));
+  steeringDevicePreview_ = MakePicture(this, "steeringDevicePreview", TwipsRect(1320, 2040, 480, 480), std::nullopt);
+  steeringDeviceSources_[0] = MakePicture(this, "keyboardOnlySource", TwipsRect(5040, 1200, 480, 480), std::nullopt);
+  steeringDeviceSources_[1] = MakePicture(this, "joystickSource", TwipsRect(5040, 1800, 480, 480), art::Art::Joystick);
+  steeringDeviceSources_[2] =
+      MakePicture(this, "computerMouseSource", TwipsRect(5040, 2400, 480, 480), art::Art::ComputerMouse);
+  for (QLabel* source : steeringDeviceSources_) source->hide();
+  statusBarPreview_ = MakePicture(this, "statusBarPreview", TwipsRect(240, 3000, 1560, 390), art::Art::StatusStrip);
+  middleStoneTile_ = MakePicture(this, "middleStoneTile", TwipsRect(4560, 1320, 240, 240), art::Art::SmallStone);
+  cornerStoneTile_ = MakePicture(this, "cornerStoneTile", TwipsRect(5400, 3000, 240, 240), art::Art::SmallStone);
 
-  Check1 = MakeCaptioned<QCheckBox>(this, "Check1", "multiple pieces of cheese", TwipsRect(2040, 480, 2175, 255));
-  Check2 = MakeCaptioned<QCheckBox>(this, "Check2", "fake stones", TwipsRect(2040, 1200, 2055, 255));
+  extraCheeseCheck_ =
+      MakeCaptioned<QCheckBox>(this, "extraCheeseCheck", "multiple pieces of cheese", TwipsRect(2040, 480, 2175, 255));
+  fakeStonesCheck_ = MakeCaptioned<QCheckBox>(this, "fakeStonesCheck", "fake stones", TwipsRect(2040, 1200, 2055, 255));
   // One parent makes the three option buttons one group: selecting one
   // deselects the others.
-  optNavigation[0] =
-      MakeCaptioned<QRadioButton>(this, "optNavigation(0)", "navigate with keyboard", TwipsRect(2040, 2040, 2415, 195));
-  optNavigation[1] = MakeCaptioned<QRadioButton>(this, "optNavigation(1)", "navigate with joystick and keyboard",
-                                                 TwipsRect(2040, 2280, 2895, 195));
-  optNavigation[2] = MakeCaptioned<QRadioButton>(this, "optNavigation(2)", "navigate with mouse and keyboard",
-                                                 TwipsRect(2040, 2520, 2895, 195));
-  Check3 = MakeCaptioned<QCheckBox>(this, "Check3", "show status bar", TwipsRect(2040, 3120, 2055, 255));
+  steeringOptions_[0] = MakeCaptioned<QRadioButton>(this, "keyboardSteeringOption", "navigate with keyboard",
+                                                    TwipsRect(2040, 2040, 2415, 195));
+  steeringOptions_[1] = MakeCaptioned<QRadioButton>(
+      this, "joystickSteeringOption", "navigate with joystick and keyboard", TwipsRect(2040, 2280, 2895, 195));
+  steeringOptions_[2] = MakeCaptioned<QRadioButton>(this, "mouseSteeringOption", "navigate with mouse and keyboard",
+                                                    TwipsRect(2040, 2520, 2895, 195));
+  statusBarCheck_ =
+      MakeCaptioned<QCheckBox>(this, "statusBarCheck", "show status bar", TwipsRect(2040, 3120, 2055, 255));
 
   // The buttons come last so that they stay on top of a caption box that the
   // font made wider.
-  OKButton = MakeCaptioned<QPushButton>(this, "OKButton", "&OK", TwipsRect(4680, 120, 1215, 375));
-  CancelButton = MakeCaptioned<QPushButton>(this, "CancelButton", "&Cancel", TwipsRect(4680, 600, 1215, 375));
-  OKButton->setDefault(true);
+  okButton_ = MakeCaptioned<QPushButton>(this, "okButton", "&OK", TwipsRect(4680, 120, 1215, 375));
+  cancelButton_ = MakeCaptioned<QPushButton>(this, "cancelButton", "&Cancel", TwipsRect(4680, 600, 1215, 375));
+  okButton_->setDefault(true);
 
-  QWidget* tabOrder[] = {Check1, Check2, optNavigation[0], optNavigation[1], optNavigation[2],
-                         Check3, OKButton, CancelButton};
+  QWidget* tabOrder[] = {extraCheeseCheck_,   fakeStonesCheck_, steeringOptions_[0], steeringOptions_[1],
+                         steeringOptions_[2], statusBarCheck_,  okButton_,           cancelButton_};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-  // A check box's click is raised whenever its value changes, in code too; an
+  // A check box's handler runs whenever its value changes, in code too; an
   // option button's when it becomes selected.
-  connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
-  connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
-  connect(Check3, &QCheckBox::toggled, this, [this] { Check3_Click(); });
-  for (Integer index = 0; index < static_cast<Integer>(optNavigation.size()); ++index) {
-    connect(optNavigation[index], &QRadioButton::toggled, this, [this, index](bool selected) {
-      if (selected) optNavigation_Click(index);
+  connect(extraCheeseCheck_, &QCheckBox::toggled, this, [this] { OnExtraCheeseToggled(); });
+  connect(fakeStonesCheck_, &QCheckBox::toggled, this, [this] { OnFakeStonesToggled(); });
+  connect(statusBarCheck_, &QCheckBox::toggled, this, [this] { OnStatusBarToggled(); });
+  for (Integer option = 0; option < static_cast<Integer>(steeringOptions_.size()); ++option) {
+    connect(steeringOptions_[option], &QRadioButton::toggled, this, [this, option](bool selected) {
+      if (selected) OnSteeringSelected(option);
     });
   }
-  connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
-  connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+  connect(okButton_, &QPushButton::clicked, this, [this] { OnOkClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { OnCancelClicked(); });
 }
 
 void SettingsDialog::showEvent(QShowEvent* event) {
@@ -111,48 +114,48 @@ void SettingsDialog::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-void SettingsDialog::Form_Load() {
+void SettingsDialog::LoadSettings() {
   const GameState& state = host_.State();
-  // Each handler is called even when setting the value raised it already, so
+  // Each handler is called even when setting the value ran it already, so
   // every preview is right either way.
-  Check1->setChecked(state.MultiCheese != False);
-  Check1_Click();
-  Check2->setChecked(state.FakeStones != False);
-  Check2_Click();
+  extraCheeseCheck_->setChecked(state.MultiCheese != False);
+  OnExtraCheeseToggled();
+  fakeStonesCheck_->setChecked(state.FakeStones != False);
+  OnFakeStonesToggled();
   if (const auto option = SteeringOptionFor(state.Navigation)) {
-    optNavigation[*option]->setChecked(true);
+    steeringOptions_[*option]->setChecked(true);
     // The group is one tab stop, on the selected option; the arrow keys move
     // within it. Qt keeps the stop wherever the focus last was in the group.
-    for (QRadioButton* other : optNavigation) {
-      if (other != optNavigation[*option]) other->setFocusPolicy(Qt::ClickFocus);
+    for (QRadioButton* other : steeringOptions_) {
+      if (other != steeringOptions_[*option]) other->setFocusPolicy(Qt::ClickFocus);
     }
   }
-  Check3->setChecked(state.NoStatusBar == False);
-  Check3_Click();
-  Check1->setFocus();
+  statusBarCheck_->setChecked(state.NoStatusBar == False);
+  OnStatusBarToggled();
+  extraCheeseCheck_->setFocus();
 }
 
-void SettingsDialog::Check1_Click() { Image2->setVisible(Check1->isChecked()); }
+void SettingsDialog::OnExtraCheeseToggled() { extraCheesePreview_->setVisible(extraCheeseCheck_->isChecked()); }
 
-void SettingsDialog::Check2_Click() { Image5->setVisible(Check2->isChecked()); }
+void SettingsDialog::OnFakeStonesToggled() { fakeStonePreview_->setVisible(fakeStonesCheck_->isChecked()); }
 
-void SettingsDialog::Check3_Click() { Image8->setVisible(Check3->isChecked()); }
+void SettingsDialog::OnStatusBarToggled() { statusBarPreview_->setVisible(statusBarCheck_->isChecked()); }
 
-void SettingsDialog::optNavigation_Click(Integer Index) {
+void SettingsDialog::OnSteeringSelected(Integer option) {
   // A copy of the source picture; the keyboard-only source is empty.
-  Image7->setPixmap(imgNavigation[Index]->pixmap());
-  Label1->setVisible(Index > 0);
+  steeringDevicePreview_->setPixmap(steeringDeviceSources_[option]->pixmap());
+  steeringPlus_->setVisible(option > 0);
 }
 
-void SettingsDialog::OKButton_Click() {
+void SettingsDialog::OnOkClicked() {
   // The previews, not the check boxes, hold the choices.
   SettingsChoice choice;
-  choice.MultiCheese = !Image2->isHidden();
-  choice.FakeStones = !Image5->isHidden();
-  for (Integer index = 0; index < static_cast<Integer>(optNavigation.size()); ++index) {
-    if (optNavigation[index]->isChecked()) choice.Navigation = index;
+  choice.MultiCheese = !extraCheesePreview_->isHidden();
+  choice.FakeStones = !fakeStonePreview_->isHidden();
+  for (Integer option = 0; option < static_cast<Integer>(steeringOptions_.size()); ++option) {
+    if (steeringOptions_[option]->isChecked()) choice.Navigation = option;
   }
-  choice.ShowStatusBar = !Image8->isHidden();
+  choice.ShowStatusBar = !statusBarPreview_->isHidden();
   ApplyAndSaveSettings(host_.State(), host_.Store(), choice);
 
   int played = -1;
@@ -168,6 +171,6 @@ void SettingsDialog::OKButton_Click() {
   accept();
 }
 
-void SettingsDialog::CancelButton_Click() { reject(); }
+void SettingsDialog::OnCancelClicked() { reject(); }
 
 }  // namespace mazewend

@@ -1,5 +1,7 @@
 #pragma once
 
+// The Settings dialog, in which the player changes the four kept settings.
+
 #include <QDialog>
 #include <array>
 #include <optional>
@@ -31,35 +33,43 @@ class SettingsDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void CreateControls();
-  void Form_Load();
-  void Check1_Click();
-  void Check2_Click();
-  void Check3_Click();
-  void optNavigation_Click(Integer Index);
-  void OKButton_Click();
-  void CancelButton_Click();
+  void BuildControls();
+  void LoadSettings();
+  void OnExtraCheeseToggled();
+  void OnFakeStonesToggled();
+  void OnStatusBarToggled();
+  void OnSteeringSelected(Integer option);
+  void OnOkClicked();
+  void OnCancelClicked();
 
   SettingsHost& host_;
 
-  QPushButton* OKButton = nullptr;
-  QPushButton* CancelButton = nullptr;
-  QCheckBox* Check1 = nullptr;
-  QCheckBox* Check2 = nullptr;
-  QCheckBox* Check3 = nullptr;
-  std::array<QRadioButton*, 3> optNavigation{};
-  QLabel* Image1 = nullptr;
-  QLabel* Image2 = nullptr;
-  QLabel* Image3 = nullptr;
-  QLabel* Image4 = nullptr;
-  QLabel* Image5 = nullptr;
-  QLabel* Image6 = nullptr;
-  QLabel* Image7 = nullptr;
-  QLabel* Image8 = nullptr;
-  QLabel* Image9 = nullptr;
-  QLabel* Image10 = nullptr;
-  QLabel* Label1 = nullptr;
-  std::array<QLabel*, 3> imgNavigation{};
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QCheckBox* extraCheeseCheck_ = nullptr;
+  QCheckBox* fakeStonesCheck_ = nullptr;
+  QCheckBox* statusBarCheck_ = nullptr;
+  // By steering option: keyboard, joystick, mouse.
+  std::array<QRadioButton*, 3> steeringOptions_{};
+  // Cheese row: one piece always, the second while extra cheese is checked.
+  QLabel* cheesePicture_ = nullptr;
+  QLabel* extraCheesePreview_ = nullptr;
+  // Stone row: a stone and the mouse always, a second stone between them
+  // while fake stones are checked.
+  QLabel* stonePicture_ = nullptr;
+  QLabel* fakeStonePreview_ = nullptr;
+  QLabel* mousePicture_ = nullptr;
+  // Steering row: the keyboard always, then "+" and the selected device.
+  QLabel* keyboardPicture_ = nullptr;
+  QLabel* steeringPlus_ = nullptr;
+  QLabel* steeringDevicePreview_ = nullptr;
+  // Hidden: the picture of each steering option's device, which the device
+  // preview copies; the keyboard-only option's is empty.
+  std::array<QLabel*, 3> steeringDeviceSources_{};
+  QLabel* statusBarPreview_ = nullptr;
+  // Small stone tiles as decoration.
+  QLabel* middleStoneTile_ = nullptr;
+  QLabel* cornerStoneTile_ = nullptr;
 };
 
 }  // namespace mazewend

@@ -1,9 +1,11 @@
 // The About box: the version line, the two links through a recording link
 // opener, and the look of the links.
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "art.h"
@@ -17,6 +19,24 @@ class RecordingLinkOpener final : public LinkOpener {
  public:
   void Open(const QString& target) override { opened << target; }
   QStringList opened;
+};
+
+// The screens the test runs on, the first one primary; each one where the
+// box's middle must fall exactly on the screen's, or as near as whole pixels
+// allow. The box with its 2-pixel frame is 348 x 188.
+struct TestScreen {
+  const char* name;
+  const char* row;
+  QRect geometry;
+};
+const TestScreen TestScreens[] = {
+    {"S1", "at the origin", {0, 0, 800, 800}},
+    {"S2", "left of and above the origin, even size", {-1024, -768, 1024, 768}},
+    {"S3", "left of the origin, odd width", {-1025, 0, 1025, 739}},
+    {"S4", "above the origin, odd height", {0, -769, 640, 769}},
+    {"S5", "right of the origin, odd size", {800, 0, 801, 741}},
+    {"S6", "smaller than the box", {1601, 0, 120, 90}},
+    {"S7", "smaller than the box, odd size", {1601, 100, 121, 91}},
 };
 
 template <typename T>
@@ -42,6 +62,7 @@ class AboutDialogTest : public QObject {
   void enterAndEscapeClose();
   void windowAndControls_data();
   void windowAndControls();
+  void centredOnTheScreenWithItsFrame_data();
   void centredOnTheScreenWithItsFrame();
 
  private:
@@ -56,8 +77,8 @@ void AboutDialogTest::showsTheVersionOnceAtEveryOpening() {
   for (int opening = 0; opening < 2; ++opening) {
     AboutDialog dialog(links, &owner_);
     dialog.show();
-    QCOMPARE(Control<QLabel>(dialog, "Label1")->text(), QString("Mazewend 3.2"));
-    QCOMPARE(Control<QLabel>(dialog, "Label1")->text(), QString("Mazewend ") + MAZEWEND_PROJECT_VERSION);
+    QCOMPARE(Control<QLabel>(dialog, "versionLabel")->text(), QString("Mazewend 3.2"));
+    QCOMPARE(Control<QLabel>(dialog, "versionLabel")->text(), QString("Mazewend ") + MAZEWEND_PROJECT_VERSION);
     dialog.close();
   }
 }
@@ -68,10 +89,10 @@ void AboutDialogTest::linksOpenTheirTargetsAndTheBoxStaysOpen_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("target");
   const QString mail = QString("mailto:") + MAZEWEND_CONTACT_EMAIL;
-  QTest::newRow("e-mail address") << "emaillink" << mail;
-  QTest::newRow("mail icon") << "Image1" << mail;
-  QTest::newRow("web address") << "weblink" << QString(MAZEWEND_HOMEPAGE);
-  QTest::newRow("web-browser icon") << "Image2" << QString(MAZEWEND_HOMEPAGE);
+  QTest::newRow("e-mail address") << "mailLink" << mail;
+  QTest::newRow("mail icon") << "mailIcon" << mail;
+  QTest::newRow("web address") << "webLink" << QString(MAZEWEND_HOMEPAGE);
+  QTest::newRow("web-browser icon") << "webBrowserIcon" << QString(MAZEWEND_HOMEPAGE);
 }
 
 void AboutDialogTest::linksOpenTheirTargetsAndTheBoxStaysOpen() {
@@ -86,8 +107,8 @@ void AboutDialogTest::linksOpenTheirTargetsAndTheBoxStaysOpen() {
   QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(4, 4));
   QCOMPARE(links.opened, QStringList({target, target}));
   QVERIFY(dialog.isVisible());
-  QCOMPARE(Control<QLabel>(dialog, "emaillink")->text(), QString(MAZEWEND_CONTACT_EMAIL));
-  QCOMPARE(Control<QLabel>(dialog, "weblink")->text(), QString(MAZEWEND_HOMEPAGE));
+  QCOMPARE(Control<QLabel>(dialog, "mailLink")->text(), QString(MAZEWEND_CONTACT_EMAIL));
+  QCOMPARE(Control<QLabel>(dialog, "webLink")->text(), QString(MAZEWEND_HOMEPAGE));
 
   // Pressing elsewhere and letting go over the link is no click.
   QTest::mousePress(&dialog, Qt::LeftButton, {}, QPoint(2, 2));
@@ -97,7 +118,8 @@ void AboutDialogTest::linksOpenTheirTargetsAndTheBoxStaysOpen() {
 
 // A double-click is one click: one mail draft, one browser tab. It goes in
 // through the window as the window system delivers it (press, release, press,
-// double-click, release); a later single click opens the link again.
+// release), so the label gets what Qt makes of that: press, release,
+// double-click, release. A later single click opens the link again.
 void AboutDialogTest::doubleClickOpensOnce() {
   QFETCH(QString, control);
   QFETCH(QString, target);
@@ -117,20 +139,20 @@ void AboutDialogTest::doubleClickOpensOnce() {
 void AboutDialogTest::linksLookLikeLinks() {
   RecordingLinkOpener links;
   AboutDialog dialog(links, &owner_);
-  for (const char* name : {"emaillink", "weblink"}) {
+  for (const char* name : {"mailLink", "webLink"}) {
     auto* label = Control<QLabel>(dialog, name);
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QVERIFY(!label->font().underline());
   }
-  QVERIFY(Control<QLabel>(dialog, "Label1")->palette().color(QPalette::WindowText) != QColor(0, 0, 255));
+  QVERIFY(Control<QLabel>(dialog, "versionLabel")->palette().color(QPalette::WindowText) != QColor(0, 0, 255));
   const QCursor hand = art::HandCursor();
-  for (const char* name : {"emaillink", "weblink", "Image1", "Image2"}) {
+  for (const char* name : {"mailLink", "webLink", "mailIcon", "webBrowserIcon"}) {
     auto* control = Control<QWidget>(dialog, name);
     QVERIFY2(control->testAttribute(Qt::WA_SetCursor), name);
     QCOMPARE(control->cursor().shape(), hand.shape());
     QCOMPARE(control->cursor().hotSpot(), hand.hotSpot());
   }
-  QVERIFY(!Control<QWidget>(dialog, "Label2")->testAttribute(Qt::WA_SetCursor));
+  QVERIFY(!Control<QWidget>(dialog, "noticeLabel")->testAttribute(Qt::WA_SetCursor));
 }
 
 // OK is the default and the cancel button; nothing else takes the focus.
@@ -146,7 +168,7 @@ void AboutDialogTest::enterAndEscapeClose() {
   AboutDialog dialog(links, &owner_);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
-  auto* ok = Control<QPushButton>(dialog, "OKButton");
+  auto* ok = Control<QPushButton>(dialog, "okButton");
   QCOMPARE(QApplication::focusWidget(), ok);
   QVERIFY(ok->isDefault());
   for (QWidget* child : dialog.findChildren<QWidget*>()) {
@@ -162,16 +184,16 @@ void AboutDialogTest::windowAndControls_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("design");
   QTest::addColumn<bool>("text");
-  QTest::newRow("OKButton") << "OKButton" << QRect(248, 8, 81, 25) << true;
-  QTest::newRow("Label1") << "Label1" << QRect(24, 24, 161, 17) << true;
-  QTest::newRow("Image3") << "Image3" << QRect(192, 24, 16, 16) << false;
-  QTest::newRow("Label2") << "Label2" << QRect(24, 56, 241, 17) << true;
-  QTest::newRow("Image5") << "Image5" << QRect(280, 48, 32, 32) << false;
-  QTest::newRow("Image1") << "Image1" << QRect(32, 88, 32, 32) << false;
-  QTest::newRow("emaillink") << "emaillink" << QRect(72, 96, 129, 17) << true;
-  QTest::newRow("Image4") << "Image4" << QRect(280, 104, 16, 16) << false;
-  QTest::newRow("Image2") << "Image2" << QRect(32, 128, 32, 32) << false;
-  QTest::newRow("weblink") << "weblink" << QRect(72, 136, 273, 17) << true;
+  QTest::newRow("okButton") << "okButton" << QRect(248, 8, 81, 25) << true;
+  QTest::newRow("versionLabel") << "versionLabel" << QRect(24, 24, 161, 17) << true;
+  QTest::newRow("stoneTileByVersion") << "stoneTileByVersion" << QRect(192, 24, 16, 16) << false;
+  QTest::newRow("noticeLabel") << "noticeLabel" << QRect(24, 56, 241, 17) << true;
+  QTest::newRow("freeSoftwareEmblem") << "freeSoftwareEmblem" << QRect(280, 48, 32, 32) << false;
+  QTest::newRow("mailIcon") << "mailIcon" << QRect(32, 88, 32, 32) << false;
+  QTest::newRow("mailLink") << "mailLink" << QRect(72, 96, 129, 17) << true;
+  QTest::newRow("stoneTileBelowEmblem") << "stoneTileBelowEmblem" << QRect(280, 104, 16, 16) << false;
+  QTest::newRow("webBrowserIcon") << "webBrowserIcon" << QRect(32, 128, 32, 32) << false;
+  QTest::newRow("webLink") << "webLink" << QRect(72, 136, 273, 17) << true;
 }
 
 void AboutDialogTest::windowAndControls() {
@@ -197,24 +219,71 @@ void AboutDialogTest::windowAndControls() {
   if (auto* label = qobject_cast<QLabel*>(control)) {
     QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(label->text()));
     // The notice is one line that stops short of the emblem beside it.
-    if (name == "Label2") QVERIFY(label->geometry().right() < Control<QWidget>(dialog, "Image5")->x());
+    if (name == "noticeLabel") QVERIFY(label->geometry().right() < Control<QWidget>(dialog, "freeSoftwareEmblem")->x());
   }
 }
 
-// The whole box, title bar included, sits in the middle of the screen, not
-// over its owner.
+// The whole box, title bar included, sits in the middle of its owner's screen,
+// not over the owner: equal room left and right, above and below. Where the
+// room left over is odd, the spare pixel is on the right or below.
+void AboutDialogTest::centredOnTheScreenWithItsFrame_data() {
+  QTest::addColumn<QString>("screen");
+  for (const TestScreen& screen : TestScreens) QTest::newRow(screen.row) << QString(screen.name);
+}
+
 void AboutDialogTest::centredOnTheScreenWithItsFrame() {
+  QFETCH(QString, screen);
+  QScreen* ownerScreen = nullptr;
+  for (QScreen* candidate : QGuiApplication::screens()) {
+    if (candidate->name() == screen) ownerScreen = candidate;
+  }
+  QVERIFY2(ownerScreen != nullptr, qPrintable(screen));
+  const QRect area = ownerScreen->geometry();
   QWidget owner;
-  owner.setGeometry(20, 30, 200, 100);
+  owner.setScreen(ownerScreen);
+  owner.setGeometry(area.x() + 20, area.y() + 30, 200, 100);
   owner.show();
   QVERIFY(QTest::qWaitForWindowExposed(&owner));
+  QCOMPARE(owner.screen(), ownerScreen);
   RecordingLinkOpener links;
   AboutDialog dialog(links, &owner);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-  const QPoint offset = dialog.frameGeometry().center() - owner.screen()->geometry().center();
-  QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QString("off by %1,%2").arg(offset.x()).arg(offset.y())));
+
+  const QRect box = dialog.frameGeometry();
+  QCOMPARE(box.size(), dialog.size() + (owner.frameGeometry().size() - owner.size()));
+  const int left = box.left() - area.left();
+  const int right = (area.x() + area.width()) - (box.x() + box.width());
+  const int top = box.top() - area.top();
+  const int bottom = (area.y() + area.height()) - (box.y() + box.height());
+  QCOMPARE(right - left, (area.width() - box.width()) % 2 != 0 ? 1 : 0);
+  QCOMPARE(bottom - top, (area.height() - box.height()) % 2 != 0 ? 1 : 0);
 }
 
-QTEST_MAIN(AboutDialogTest)
+int main(int argc, char** argv) {
+  // Screens on every side of the origin, in one offscreen layout with the
+  // fake 2-pixel window frame.
+  QStringList screens;
+  for (const TestScreen& screen : TestScreens) {
+    const QRect& g = screen.geometry;
+    screens << QString(R"({"name":"%1","x":%2,"y":%3,"width":%4,"height":%5,)"
+                       R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1.0})")
+                   .arg(screen.name)
+                   .arg(g.x())
+                   .arg(g.y())
+                   .arg(g.width())
+                   .arg(g.height());
+  }
+  QTemporaryDir folder;
+  const QString config = folder.filePath("screens.json");
+  QFile file(config);
+  if (!file.open(QIODevice::WriteOnly)) return 2;
+  file.write(QString(R"({"windowFrameMargins":true,"screens":[%1]})").arg(screens.join(',')).toUtf8());
+  file.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+  QApplication app(argc, argv);
+  AboutDialogTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "about_dialog_test.moc"

@@ -332,7 +332,7 @@ class MainWindowTest : public QObject {
         QTimer::singleShot(10, pressOk);
         return;
       }
-      QTest::mouseClick(dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+      QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
       pressed = true;
     };
     QTimer::singleShot(0, pressOk);

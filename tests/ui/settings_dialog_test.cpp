@@ -90,9 +90,12 @@ T* Control(QWidget& dialog, const char* name) {
   return control;
 }
 
-QRadioButton* Option(QWidget& dialog, int index) {
-  return Control<QRadioButton>(dialog, QString("optNavigation(%1)").arg(index).toUtf8().constData());
-}
+// By steering option: keyboard, joystick, mouse.
+const char* const SteeringOptionNames[] = {"keyboardSteeringOption", "joystickSteeringOption", "mouseSteeringOption"};
+// The hidden picture of each option's device, which the device preview copies.
+const char* const SteeringSourceNames[] = {"keyboardOnlySource", "joystickSource", "computerMouseSource"};
+
+QRadioButton* Option(QWidget& dialog, int index) { return Control<QRadioButton>(dialog, SteeringOptionNames[index]); }
 
 int SelectedOption(QWidget& dialog) {
   for (int index = 0; index < 3; ++index) {
@@ -164,12 +167,12 @@ void SettingsDialogTest::opensWithTheMainWindowsSettings_data() {
   QTest::addColumn<int>("fakeStones");
   QTest::addColumn<int>("navigation");
   QTest::addColumn<int>("noStatusBar");
-  QTest::addColumn<bool>("check1");
-  QTest::addColumn<bool>("check2");
-  QTest::addColumn<bool>("check3");
+  QTest::addColumn<bool>("extraCheeseChecked");
+  QTest::addColumn<bool>("fakeStonesChecked");
+  QTest::addColumn<bool>("statusBarChecked");
   QTest::addColumn<int>("option");
   QTest::addColumn<bool>("plusShown");
-  QTest::addColumn<int>("steeringPicture");  // imgNavigation index shown in Image7, -1 blank
+  QTest::addColumn<int>("steeringPicture");  // source shown in the device preview, -1 blank
 
   QTest::newRow("first run: mouse, status bar") << 0 << 0 << 2 << 0 << false << false << true << 2 << true << 2;
   QTest::newRow("everything on, keyboard, no bar") << -1 << -1 << 0 << -1 << true << true << false << 0 << false << -1;
@@ -184,9 +187,9 @@ void SettingsDialogTest::opensWithTheMainWindowsSettings() {
   QFETCH(int, fakeStones);
   QFETCH(int, navigation);
   QFETCH(int, noStatusBar);
-  QFETCH(bool, check1);
-  QFETCH(bool, check2);
-  QFETCH(bool, check3);
+  QFETCH(bool, extraCheeseChecked);
+  QFETCH(bool, fakeStonesChecked);
+  QFETCH(bool, statusBarChecked);
   QFETCH(int, option);
   QFETCH(bool, plusShown);
   QFETCH(int, steeringPicture);
@@ -195,20 +198,19 @@ void SettingsDialogTest::opensWithTheMainWindowsSettings() {
   Apply(host.state, {Integer(multiCheese), Integer(fakeStones), Integer(navigation), Integer(noStatusBar)});
   SettingsDialog dialog(host, &owner_);
 
-  QCOMPARE(Control<QCheckBox>(dialog, "Check1")->isChecked(), check1);
-  QCOMPARE(Control<QCheckBox>(dialog, "Check2")->isChecked(), check2);
-  QCOMPARE(Control<QCheckBox>(dialog, "Check3")->isChecked(), check3);
-  QCOMPARE(!Control<QLabel>(dialog, "Image2")->isHidden(), check1);
-  QCOMPARE(!Control<QLabel>(dialog, "Image5")->isHidden(), check2);
-  QCOMPARE(!Control<QLabel>(dialog, "Image8")->isHidden(), check3);
+  QCOMPARE(Control<QCheckBox>(dialog, "extraCheeseCheck")->isChecked(), extraCheeseChecked);
+  QCOMPARE(Control<QCheckBox>(dialog, "fakeStonesCheck")->isChecked(), fakeStonesChecked);
+  QCOMPARE(Control<QCheckBox>(dialog, "statusBarCheck")->isChecked(), statusBarChecked);
+  QCOMPARE(!Control<QLabel>(dialog, "extraCheesePreview")->isHidden(), extraCheeseChecked);
+  QCOMPARE(!Control<QLabel>(dialog, "fakeStonePreview")->isHidden(), fakeStonesChecked);
+  QCOMPARE(!Control<QLabel>(dialog, "statusBarPreview")->isHidden(), statusBarChecked);
   QCOMPARE(SelectedOption(dialog), option);
-  QCOMPARE(!Control<QLabel>(dialog, "Label1")->isHidden(), plusShown);
-  const QPixmap shown = Control<QLabel>(dialog, "Image7")->pixmap();
+  QCOMPARE(!Control<QLabel>(dialog, "steeringPlus")->isHidden(), plusShown);
+  const QPixmap shown = Control<QLabel>(dialog, "steeringDevicePreview")->pixmap();
   if (steeringPicture < 0) {
     QVERIFY(shown.isNull());
   } else {
-    const QString source = QString("imgNavigation(%1)").arg(steeringPicture);
-    QCOMPARE(shown.cacheKey(), Control<QLabel>(dialog, source.toUtf8().constData())->pixmap().cacheKey());
+    QCOMPARE(shown.cacheKey(), Control<QLabel>(dialog, SteeringSourceNames[steeringPicture])->pixmap().cacheKey());
   }
   // Opening reads the main window's settings and writes nothing.
   QVERIFY(host.memory.writes.empty());
@@ -223,7 +225,9 @@ void SettingsDialogTest::previewsFollowTheControls() {
   SettingsDialog dialog(host, &owner_);
   ShowAndActivate(dialog);
 
-  const std::pair<const char*, const char*> boxes[] = {{"Check1", "Image2"}, {"Check2", "Image5"}, {"Check3", "Image8"}};
+  const std::pair<const char*, const char*> boxes[] = {{"extraCheeseCheck", "extraCheesePreview"},
+                                                       {"fakeStonesCheck", "fakeStonePreview"},
+                                                       {"statusBarCheck", "statusBarPreview"}};
   for (const auto& [box, preview] : boxes) {
     auto* check = Control<QCheckBox>(dialog, box);
     const bool before = check->isChecked();
@@ -234,19 +238,20 @@ void SettingsDialogTest::previewsFollowTheControls() {
     QCOMPARE(Control<QLabel>(dialog, preview)->isVisible(), before);
   }
 
-  auto* image7 = Control<QLabel>(dialog, "Image7");
-  auto* plus = Control<QLabel>(dialog, "Label1");
+  auto* devicePreview = Control<QLabel>(dialog, "steeringDevicePreview");
+  auto* plus = Control<QLabel>(dialog, "steeringPlus");
   QTest::mouseClick(Option(dialog, 0), Qt::LeftButton, {}, QPoint(6, Option(dialog, 0)->height() / 2));
   QCOMPARE(SelectedOption(dialog), 0);
-  QVERIFY(image7->pixmap().isNull());
+  QVERIFY(devicePreview->pixmap().isNull());
   QVERIFY(!plus->isVisible());
   QTest::mouseClick(Option(dialog, 1), Qt::LeftButton, {}, QPoint(6, Option(dialog, 1)->height() / 2));
   QCOMPARE(SelectedOption(dialog), 1);
-  QCOMPARE(image7->pixmap().toImage(), art::CrispPixmap(art::Art::Joystick, dialog.devicePixelRatioF()).toImage());
+  QCOMPARE(devicePreview->pixmap().toImage(),
+           art::CrispPixmap(art::Art::Joystick, dialog.devicePixelRatioF()).toImage());
   QVERIFY(plus->isVisible());
   QCOMPARE(plus->text(), QString("+"));
   QTest::mouseClick(Option(dialog, 2), Qt::LeftButton, {}, QPoint(6, Option(dialog, 2)->height() / 2));
-  QCOMPARE(image7->pixmap().toImage(),
+  QCOMPARE(devicePreview->pixmap().toImage(),
            art::CrispPixmap(art::Art::ComputerMouse, dialog.devicePixelRatioF()).toImage());
   QVERIFY(plus->isVisible());
   QVERIFY(host.memory.writes.empty());
@@ -258,15 +263,16 @@ void SettingsDialogTest::overlappingPreviews() {
   Apply(host.state, {-1, -1, NavMouse, 0});
   SettingsDialog dialog(host, &owner_);
   ShowAndActivate(dialog);
-  auto* image2 = Control<QLabel>(dialog, "Image2");
-  auto* image1 = Control<QLabel>(dialog, "Image1");
-  const QRect cheeses = image1->geometry().intersected(image2->geometry());
+  auto* extraCheese = Control<QLabel>(dialog, "extraCheesePreview");
+  auto* cheese = Control<QLabel>(dialog, "cheesePicture");
+  const QRect cheeses = cheese->geometry().intersected(extraCheese->geometry());
   QCOMPARE(cheeses.width(), 8);  // 120 twips
-  QCOMPARE(dialog.childAt(cheeses.center()), image2);
-  const QRect mouseOnStone =
-      Control<QLabel>(dialog, "Image4")->geometry().intersected(Control<QLabel>(dialog, "Image5")->geometry());
+  QCOMPARE(dialog.childAt(cheeses.center()), extraCheese);
+  const QRect mouseOnStone = Control<QLabel>(dialog, "mousePicture")
+                                 ->geometry()
+                                 .intersected(Control<QLabel>(dialog, "fakeStonePreview")->geometry());
   QVERIFY(!mouseOnStone.isEmpty());
-  QCOMPARE(dialog.childAt(mouseOnStone.center()), Control<QLabel>(dialog, "Image4"));
+  QCOMPARE(dialog.childAt(mouseOnStone.center()), Control<QLabel>(dialog, "mousePicture"));
 }
 
 // Cancel, Escape and the close box: no setting, no stored text, no new game;
@@ -286,11 +292,11 @@ void SettingsDialogTest::leavingWithoutOkChangesNothing() {
   {
     SettingsDialog dialog(host, &owner_);
     ShowAndActivate(dialog);
-    Control<QCheckBox>(dialog, "Check1")->setChecked(true);
-    Control<QCheckBox>(dialog, "Check2")->setChecked(false);
-    Control<QCheckBox>(dialog, "Check3")->setChecked(false);
+    Control<QCheckBox>(dialog, "extraCheeseCheck")->setChecked(true);
+    Control<QCheckBox>(dialog, "fakeStonesCheck")->setChecked(false);
+    Control<QCheckBox>(dialog, "statusBarCheck")->setChecked(false);
     Option(dialog, 0)->setChecked(true);
-    if (way == "cancel") QTest::mouseClick(Control<QPushButton>(dialog, "CancelButton"), Qt::LeftButton);
+    if (way == "cancel") QTest::mouseClick(Control<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
     if (way == "escape") QTest::keyClick(&dialog, Qt::Key_Escape);
     if (way == "close") QVERIFY(dialog.close());
     QVERIFY(!dialog.isVisible());
@@ -304,9 +310,9 @@ void SettingsDialogTest::leavingWithoutOkChangesNothing() {
   QVERIFY(host.calls.empty());
 
   SettingsDialog again(host, &owner_);
-  QVERIFY(!Control<QCheckBox>(again, "Check1")->isChecked());
-  QVERIFY(Control<QCheckBox>(again, "Check2")->isChecked());
-  QVERIFY(Control<QCheckBox>(again, "Check3")->isChecked());
+  QVERIFY(!Control<QCheckBox>(again, "extraCheeseCheck")->isChecked());
+  QVERIFY(Control<QCheckBox>(again, "fakeStonesCheck")->isChecked());
+  QVERIFY(Control<QCheckBox>(again, "statusBarCheck")->isChecked());
   QCOMPARE(SelectedOption(again), 1);
 }
 
@@ -342,7 +348,7 @@ void SettingsDialogTest::okWithoutChangeSavesAllAndStartsTheSameSize() {
   Apply(host.state, {Integer(multiCheese), Integer(fakeStones), Integer(navigation), Integer(noStatusBar)});
   SettingsDialog dialog(host, &owner_);
   ShowAndActivate(dialog);
-  QTest::mouseClick(Control<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
+  QTest::mouseClick(Control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
 
   QCOMPARE(host.memory.writes, writes);
   QCOMPARE(host.state.MultiCheese, Integer(multiCheese));
@@ -361,9 +367,9 @@ void SettingsDialogTest::okReadsThePreviews() {
   FakeHost host;
   Apply(host.state, {0, 0, NavMouse, 0});
   SettingsDialog dialog(host, &owner_);
-  Control<QLabel>(dialog, "Image2")->show();
-  Control<QLabel>(dialog, "Image8")->hide();
-  QTest::mouseClick(Control<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
+  Control<QLabel>(dialog, "extraCheesePreview")->show();
+  Control<QLabel>(dialog, "statusBarPreview")->hide();
+  QTest::mouseClick(Control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
   QCOMPARE(host.memory.writes, SettingsTexts("True", "False", "2", "False"));
 }
 
@@ -395,8 +401,8 @@ void SettingsDialogTest::okReplaysTheSizeOrFallsBackToTheFirst() {
   SettingsDialog dialog(host, &owner_);
   ShowAndActivate(dialog);
   // Turning the status bar on is what shortens the list in the game.
-  QTest::mouseClick(Control<QCheckBox>(dialog, "Check3"), Qt::LeftButton, {}, QPoint(8, 8));
-  QTest::mouseClick(Control<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
+  QTest::mouseClick(Control<QCheckBox>(dialog, "statusBarCheck"), Qt::LeftButton, {}, QPoint(8, 8));
+  QTest::mouseClick(Control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
 
   const std::vector<std::string> calls = {"AdoptToEnvironment NoStatusBar=0",
                                           "ChooseSize(" + std::to_string(chosen) + ")"};
@@ -409,34 +415,40 @@ void SettingsDialogTest::enterPressesOk() {
   Apply(host.state, {0, 0, NavMouse, 0});
   SettingsDialog dialog(host, &owner_);
   ShowAndActivate(dialog);
-  QVERIFY(Control<QPushButton>(dialog, "OKButton")->isDefault());
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // on Check1, where the focus starts
+  QVERIFY(Control<QPushButton>(dialog, "okButton")->isDefault());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // on the extra-cheese box, where the focus starts
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QCOMPARE(host.memory.values.at("MultiCheese"), std::string("True"));
   QCOMPARE(host.calls.size(), std::size_t(2));
 }
 
-// The focus chain is the design's tab order; the focus starts on Check1, and
-// Tab stops once in the steering group, on the selected option, which the
-// arrow keys then change.
+// The focus chain is the design's tab order; the focus starts on the
+// extra-cheese box, and Tab stops once in the steering group, on the selected
+// option, which the arrow keys then change.
 void SettingsDialogTest::tabOrderAndStartingFocus() {
   FakeHost host;
   Apply(host.state, {0, 0, NavJoystick, 0});
   SettingsDialog dialog(host, &owner_);
-  QWidget* check1 = Control<QWidget>(dialog, "Check1");
+  QWidget* firstBox = Control<QWidget>(dialog, "extraCheeseCheck");
   QStringList chain;
-  QWidget* widget = check1;
+  QWidget* widget = firstBox;
   do {
     if (widget->focusPolicy() != Qt::NoFocus) chain << widget->objectName();
     widget = widget->nextInFocusChain();
-  } while (widget != check1);
-  const QStringList design = {"Check1", "Check2", "optNavigation(0)", "optNavigation(1)", "optNavigation(2)",
-                              "Check3", "OKButton", "CancelButton"};
+  } while (widget != firstBox);
+  const QStringList design = {"extraCheeseCheck",
+                              "fakeStonesCheck",
+                              "keyboardSteeringOption",
+                              "joystickSteeringOption",
+                              "mouseSteeringOption",
+                              "statusBarCheck",
+                              "okButton",
+                              "cancelButton"};
   QCOMPARE(chain, design);
 
   ShowAndActivate(dialog);
-  QCOMPARE(QApplication::focusWidget(), check1);
+  QCOMPARE(QApplication::focusWidget(), firstBox);
   QStringList visited;
   auto press = [&](Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
@@ -445,8 +457,9 @@ void SettingsDialogTest::tabOrderAndStartingFocus() {
   for (int i = 0; i < 8; ++i) press(Qt::Key_Tab);
   press(Qt::Key_Down);
   press(Qt::Key_Tab);
-  const QStringList expected = {"Check2", "optNavigation(1)", "Check3",           "OKButton", "CancelButton",
-                                "Check1", "Check2",           "optNavigation(1)", "optNavigation(2)", "Check3"};
+  const QStringList expected = {
+      "fakeStonesCheck",  "joystickSteeringOption", "statusBarCheck",         "okButton",            "cancelButton",
+      "extraCheeseCheck", "fakeStonesCheck",        "joystickSteeringOption", "mouseSteeringOption", "statusBarCheck"};
   QCOMPARE(visited, expected);
   QCOMPARE(SelectedOption(dialog), 2);
 }
@@ -465,8 +478,8 @@ void SettingsDialogTest::windowIsAFixedOwnedDialog() {
   QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
   QVERIFY(flags & Qt::WindowCloseButtonHint);
   QVERIFY(!dialog.isSizeGripEnabled());
-  QCOMPARE(Control<QPushButton>(dialog, "OKButton")->text(), QString("&OK"));
-  QCOMPARE(Control<QPushButton>(dialog, "CancelButton")->text(), QString("&Cancel"));
+  QCOMPARE(Control<QPushButton>(dialog, "okButton")->text(), QString("&OK"));
+  QCOMPARE(Control<QPushButton>(dialog, "cancelButton")->text(), QString("&Cancel"));
 }
 
 // Design places in pixels (twips / 15). A captioned control may have grown to
@@ -480,17 +493,28 @@ void SettingsDialogTest::controlsSitWhereDesigned_data() {
     QRect rect;
     bool captioned;
   } table[] = {
-      {"OKButton", {312, 8, 81, 25}, true},          {"CancelButton", {312, 40, 81, 25}, true},
-      {"Check1", {136, 32, 145, 17}, true},          {"Check2", {136, 80, 137, 17}, true},
-      {"optNavigation(0)", {136, 136, 161, 13}, true}, {"optNavigation(1)", {136, 152, 193, 13}, true},
-      {"optNavigation(2)", {136, 168, 193, 13}, true}, {"Check3", {136, 208, 137, 17}, true},
-      {"Image1", {48, 24, 32, 32}, false},           {"Image2", {72, 24, 32, 32}, false},
-      {"Image3", {32, 72, 32, 32}, false},           {"Image5", {64, 72, 32, 32}, false},
-      {"Image4", {80, 80, 32, 32}, false},           {"Image6", {32, 136, 32, 32}, false},
-      {"Label1", {72, 152, 9, 17}, true},            {"Image7", {88, 136, 32, 32}, false},
-      {"imgNavigation(0)", {336, 80, 32, 32}, false}, {"imgNavigation(1)", {336, 120, 32, 32}, false},
-      {"imgNavigation(2)", {336, 160, 32, 32}, false}, {"Image8", {16, 200, 104, 26}, false},
-      {"Image9", {304, 88, 16, 16}, false},          {"Image10", {360, 200, 16, 16}, false},
+      {"okButton", {312, 8, 81, 25}, true},
+      {"cancelButton", {312, 40, 81, 25}, true},
+      {"extraCheeseCheck", {136, 32, 145, 17}, true},
+      {"fakeStonesCheck", {136, 80, 137, 17}, true},
+      {"keyboardSteeringOption", {136, 136, 161, 13}, true},
+      {"joystickSteeringOption", {136, 152, 193, 13}, true},
+      {"mouseSteeringOption", {136, 168, 193, 13}, true},
+      {"statusBarCheck", {136, 208, 137, 17}, true},
+      {"cheesePicture", {48, 24, 32, 32}, false},
+      {"extraCheesePreview", {72, 24, 32, 32}, false},
+      {"stonePicture", {32, 72, 32, 32}, false},
+      {"fakeStonePreview", {64, 72, 32, 32}, false},
+      {"mousePicture", {80, 80, 32, 32}, false},
+      {"keyboardPicture", {32, 136, 32, 32}, false},
+      {"steeringPlus", {72, 152, 9, 17}, true},
+      {"steeringDevicePreview", {88, 136, 32, 32}, false},
+      {"keyboardOnlySource", {336, 80, 32, 32}, false},
+      {"joystickSource", {336, 120, 32, 32}, false},
+      {"computerMouseSource", {336, 160, 32, 32}, false},
+      {"statusBarPreview", {16, 200, 104, 26}, false},
+      {"middleStoneTile", {304, 88, 16, 16}, false},
+      {"cornerStoneTile", {360, 200, 16, 16}, false},
   };
   for (const auto& row : table) QTest::newRow(row.name) << QString(row.name) << row.rect << row.captioned;
 }
@@ -535,7 +559,7 @@ void SettingsDialogTest::captionsFit() {
                             .arg(needed)
                             .arg(metrics.height())));
   }
-  auto* plus = Control<QLabel>(dialog, "Label1");
+  auto* plus = Control<QLabel>(dialog, "steeringPlus");
   QVERIFY(plus->width() >= plus->fontMetrics().horizontalAdvance(plus->text()));
   QVERIFY(plus->height() >= plus->fontMetrics().height());
   // Grown option buttons must not run into the next row.
@@ -572,7 +596,7 @@ void SettingsDialogTest::okWritesTheTextsIntoTheSettingsFile() {
   host.store = &store;
   Apply(host.state, {Integer(multiCheese), Integer(fakeStones), Integer(navigation), Integer(noStatusBar)});
   SettingsDialog dialog(host, &owner_);
-  QTest::mouseClick(Control<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
+  QTest::mouseClick(Control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
 
   QFile file(configHome_.filePath("Mazewend/Mazewend.conf"));
   QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
