@@ -44,7 +44,7 @@ class QtWindowServicesTest : public QObject {
     shown.window.move(137, 91);
     shown.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
-    QtWindowServices services(shown.window);
+    QtWindowServices services(shown.window, nullptr);
 
     // The premise: the board does not start at the window's client top-left.
     QVERIFY(shown.window.menuBar()->isVisible());
@@ -75,7 +75,7 @@ class QtWindowServicesTest : public QObject {
     shown.window.move(64, 48);
     shown.window.show();
     QVERIFY(QTest::qWaitForWindowActive(&shown.window));
-    QtWindowServices services(shown.window);
+    QtWindowServices services(shown.window, nullptr);
     testing::FakeJoystick joystick;
     testing::FakeMessageBox questions;
     Steering steering(laid.game, services, joystick, questions);
