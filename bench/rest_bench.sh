@@ -2,8 +2,13 @@
 # What the game costs the machine, next to a bare Qt window, in one run under
 # Xvfb (1920 x 1080) and openbox, with a session bus and a PulseAudio server on
 # a null sink:
-#  - start-up, program start to mapped window: median and best of RUNS starts
-#    of each, and the game's best over the bare window's best;
+#  - start-up, program start to mapped window, of the game, of the plain Qt
+#    window that shows what the game's window shows (a menu bar of three menus
+#    and a status bar with text: bench/rest/bare_window.cpp --text) and of the
+#    bare Qt window, RUNS starts of each in one balanced rotating order: best,
+#    mean of the fastest quarter and median of each, the game's ratios to the
+#    window with the same widgets (target: best at most 1.05 x) and to the bare
+#    window (no target);
 #  - wakeups per second at rest (voluntary plus involuntary context switches
 #    of all threads): keyboard steering in front, behind another window, and
 #    paused pointer steering (with CPU against the bare window running an
@@ -14,13 +19,18 @@
 #    against PipeWire's PulseAudio server where PipeWire is installed.
 # Not a test: it prints figures and checks nothing.
 # Usage: bench/rest_bench.sh [path/to/mazewend]   (default: build/mazewend)
-#   RUNS=15 starts of each program; REST_SECONDS=10 per measurement;
+#   RUNS=36 starts of each program (rounded up to whole turns of the order);
+#   BEFORE=path/to/other/mazewend also starts that build, in the same order as
+#   the others, for a before/after comparison of start-up (the other figures
+#   are the first program's only); REST_SECONDS=10 per measurement;
 #   STARTUP_ONLY=1 stops after the start-up figures; CHEW_ONLY=1 measures only
 #   the chew's start.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 app="$(realpath "${1:-$here/../build/mazewend}")"
-runs="${RUNS:-15}"
+before=""
+[[ -z "${BEFORE:-}" ]] || before="$(realpath "$BEFORE")"
+runs="${RUNS:-36}"
 rest="${REST_SECONDS:-10}"
 
 source "$here/../tests/e2e/lib/x_session.sh"
@@ -105,50 +115,96 @@ per_thread() {  # PID: wakeups/s of each thread over REST seconds
   join <(sort "$work/t0") <(sort "$work/t1") | awk -v s="$rest" '{ printf "  %-16s %.1f/s\n", $1, ($3 - $2) / s }'
 }
 rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
-stats() {  # numbers on stdin -> "median best quarter", quarter = mean of the fastest quarter
+stats() {  # numbers on stdin -> "best quarter median", quarter = mean of the fastest quarter
   sort -n | awk '{ v[NR] = $1 } END {
     m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
     q = int(NR / 4); if (q < 1) q = 1
     for (i = 1; i <= q; i++) s += v[i]
-    printf "%s %s %.1f\n", m, v[1], s / q }'
+    printf "%.1f %.2f %.2f\n", v[1], s / q, m }'
 }
 
 if [[ -z "${CHEW_ONLY:-}" ]]; then
 xdotool mousemove 5 5
 echo "program: $app"
-echo "== start-up, program start to mapped window, $runs starts each (in turn, the order rotating each round)"
+[[ -z "$before" ]] || echo "before:  $before"
 settings 0
-: >"$work/start-game" && : >"$work/start-bare" && : >"$work/start-text"
-start_one() {  # bare | text | game: one start, its time added to its list
+# What starts: the game, the build before it if given, the window with the
+# game's widgets and the bare window.
+programs=(game)
+[[ -z "$before" ]] || programs+=(before)
+programs+=(text bare)
+declare -A label=([game]="game" [before]="before" [text]="same widgets" [bare]="bare window")
+start_one() {  # game | before | text | bare: one start
   case "$1" in
-    bare) launch "$work/bare_window" ;;
-    text) launch "$work/bare_window" --text ;;
     game) launch "$app" ;;
+    before) launch "$before" ;;
+    text) launch "$work/bare_window" --text ;;
+    bare) launch "$work/bare_window" ;;
   esac
-  echo "$started_ms" >>"$work/start-$1"
   finish "$started_pid"
 }
 # A start runs a little faster or slower for what ran just before it, so the
-# order turns every round: each program starts first, second and last equally
-# often.
-for round in $(seq "$runs"); do
-  case $((round % 3)) in
-    1) order=(bare text game) ;;
-    2) order=(text game bare) ;;
-    0) order=(game bare text) ;;
-  esac
-  for program in "${order[@]}"; do start_one "$program"; done
+# order changes every round, as a balanced Latin square (Williams' design):
+# over one turn of the order each program starts in each place equally often
+# and right after each other program equally often. For n programs the first
+# round is 0, 1, n-1, 2, n-2, ...; round i adds i to each; for an odd n the
+# turn goes on with the same rounds backwards.
+n=${#programs[@]}
+first=(0)
+lo=1 hi=$((n - 1))
+while ((lo <= hi)); do
+  first+=("$lo")
+  ((lo < hi)) && first+=("$hi")
+  lo=$((lo + 1)) hi=$((hi - 1))
 done
-read -r game_median game_best game_quarter < <(stats <"$work/start-game")
-read -r bare_median bare_best bare_quarter < <(stats <"$work/start-bare")
-read -r text_median text_best text_quarter < <(stats <"$work/start-text")
-echo "  game: median $game_median ms, best $game_best ms, fastest quarter $game_quarter ms"
-echo "  bare: median $bare_median ms, best $bare_best ms, fastest quarter $bare_quarter ms"
-echo "  bare with a menu bar and status text: median $text_median ms, best $text_best ms, fastest quarter $text_quarter ms" \
-  "($(awk -v g="$game_best" -v t="$text_best" 'BEGIN { printf "%.2f", g / t }') x for the game's best)"
-awk -v g="$game_best" -v b="$bare_best" -v gm="$game_median" -v bm="$bare_median" \
-  -v gq="$game_quarter" -v bq="$bare_quarter" \
-  'BEGIN { printf "  ratio: best %.2f x, fastest quarter %.2f x, median %.2f x (target: best at most 1.2 x)\n", g / b, gq / bq, gm / bm }'
+orders=()
+for ((i = 0; i < n; i++)); do
+  row=()
+  for k in "${first[@]}"; do row+=("${programs[(k + i) % n]}"); done
+  orders+=("${row[*]}")
+done
+if ((n % 2)); then
+  for ((i = 0; i < n; i++)); do
+    row=()
+    for ((k = n - 1; k >= 0; k--)); do row+=("${programs[(first[k] + i) % n]}"); done
+    orders+=("${row[*]}")
+  done
+fi
+turn=${#orders[@]}
+rounds=$(((runs + turn - 1) / turn * turn))
+echo "== start-up, program start to mapped window: $rounds starts of each, $n programs in a balanced rotating order" \
+  "(turns of $turn rounds; one unrecorded start of each first)"
+echo "  same widgets: a bare Qt window with a menu bar of three menus and a status bar text, as the game shows"
+for program in "${programs[@]}"; do
+  start_one "$program"
+  : >"$work/start-$program"
+done
+for ((round = 0; round < rounds; round++)); do
+  for program in ${orders[round % turn]}; do
+    start_one "$program"
+    echo "$started_ms" >>"$work/start-$program"
+  done
+done
+declare -A best quarter median
+printf '  %-14s %9s %16s %9s\n' "" best "fastest quarter" median
+for program in "${programs[@]}"; do
+  read -r "best[$program]" "quarter[$program]" "median[$program]" < <(stats <"$work/start-$program")
+  printf '  %-14s %6s ms %13s ms %6s ms\n' "${label[$program]}" "${best[$program]}" "${quarter[$program]}" \
+    "${median[$program]}"
+done
+ratio() {  # A B NOTE: A's figures over B's
+  awk -v a="${best[$1]} ${quarter[$1]} ${median[$1]}" -v b="${best[$2]} ${quarter[$2]} ${median[$2]}" \
+    -v what="${label[$1]} / ${label[$2]}" -v note="$3" 'BEGIN {
+    split(a, x, " "); split(b, y, " ")
+    printf "  %s: best %.3f x, fastest quarter %.3f x, median %.3f x%s\n", what, x[1] / y[1], x[2] / y[2], x[3] / y[3], note }'
+}
+ratio game text " (target: best at most 1.05 x)"
+ratio game bare " (no target)"
+if [[ -n "$before" ]]; then
+  ratio before text ""
+  ratio before bare ""
+  ratio game before ""
+fi
 [[ -z "${STARTUP_ONLY:-}" ]] || exit 0
 
 echo "== at rest, ${rest} s each"
