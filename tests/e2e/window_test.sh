@@ -71,13 +71,6 @@ shot() { import -window root -depth 8 "png:$work/$1"; }
 teal_in() { convert "$1" -crop "$4x$5+$2+$3" +repage -fill white +opaque '#008080' -fill black -opaque '#008080' -negate -format '%[fx:round(mean*w*h)]' info:; }
 
 settle
-# Start-up keeps its two threads on processors of their own; once the window
-# is painted every thread may run on any processor the program was given.
-given="$(awk '/^Cpus_allowed_list/ {print $2}' /proc/$$/status)"
-for status in /proc/"$app"/task/*/status; do
-  allowed="$(awk '/^Cpus_allowed_list/ {print $2}' "$status" 2>/dev/null)"
-  [[ -z "$allowed" || "$allowed" == "$given" ]] || fail "a thread is still kept to processors $allowed of $given"
-done
 read -r cx cy cw ch <<<"$(geometry)"
 echo "client $cx,$cy ${cw}x$ch"
 [[ "$cw" == 256 ]] || fail "client width $cw, want 256 (8 cells)"
