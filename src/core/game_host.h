@@ -1,5 +1,7 @@
 #pragma once
 
+// What a game needs of its host: pending events, the sound, the pause and the busy state.
+
 #include <string_view>
 
 namespace mazewend {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The game's rounding and random-number arithmetic, exact to the bit.
+
 #include <bit>
 #include <cfloat>
 #include <cmath>

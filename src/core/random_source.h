@@ -1,5 +1,7 @@
 #pragma once
 
+// The random source the generator draws from: seedable, and reseeded from the clock.
+
 #include <cstdint>
 
 #include "core/basic_types.h"

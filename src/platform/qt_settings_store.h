@@ -1,5 +1,7 @@
 #pragma once
 
+// The per-user settings store on QSettings.
+
 #include "core/settings.h"
 
 namespace mazewend {

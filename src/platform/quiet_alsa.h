@@ -1,5 +1,7 @@
 #pragma once
 
+// Keeps ALSA's own error messages off the terminal.
+
 namespace mazewend {
 
 // ALSA prints its own errors straight to the terminal (eight lines when the

@@ -1,5 +1,7 @@
 #pragma once
 
+// Ends the program cleanly on SIGTERM and SIGINT.
+
 #include <functional>
 
 #include <QCoreApplication>

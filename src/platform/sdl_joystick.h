@@ -1,5 +1,7 @@
 #pragma once
 
+// Joysticks 0 and 1 through SDL's joystick API.
+
 #include <array>
 #include <optional>
 

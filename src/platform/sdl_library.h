@@ -1,5 +1,7 @@
 #pragma once
 
+// SDL's functions, loaded when first needed.
+
 #include <SDL.h>
 
 namespace mazewend {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The eating sound, played through SDL.
+
 #include <future>
 #include <map>
 #include <optional>

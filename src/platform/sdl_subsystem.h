@@ -1,5 +1,7 @@
 #pragma once
 
+// One SDL subsystem held open for its owner.
+
 #include <SDL.h>
 
 namespace mazewend {

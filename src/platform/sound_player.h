@@ -1,5 +1,7 @@
 #pragma once
 
+// What the game host needs to play a sound file.
+
 #include <string_view>
 
 namespace mazewend {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Runs work once the main window has first been painted.
+
 #include <functional>
 
 class QWidget;

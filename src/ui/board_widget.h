@@ -1,5 +1,7 @@
 #pragma once
 
+// The widget that paints the board model.
+
 #include <array>
 #include <vector>
 

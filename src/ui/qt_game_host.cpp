@@ -30,9 +30,7 @@ void QtGameHost::Sleep(int milliseconds) {
 void QtGameHost::SetBusy(bool busy) {
   if (busy) {
     // A window not yet on the screen takes no input and shows no cursor, so
-    // the first maze, made before the window is shown, leaves it alone:
-    // disabling it would only tell Qt's accessibility of every widget in it
-    // (and set up its bridge on the session bus) while the start waits.
+    // the first maze, made before the window is shown, leaves it alone.
     if (window_.isVisible()) {
       window_.setEnabled(false);
       window_.setCursor(Qt::WaitCursor);

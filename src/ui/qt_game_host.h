@@ -1,5 +1,7 @@
 #pragma once
 
+// The game's host on Qt: events, sound, pauses and the busy window.
+
 #include <functional>
 
 #include <QTimer>

@@ -1,5 +1,7 @@
 #pragma once
 
+// One status bar panel: a small picture before its text.
+
 #include <functional>
 
 #include <QLayoutItem>
@@ -9,15 +11,10 @@
 
 namespace mazewend {
 
-// One panel of the status bar: a 16 x 16 picture before its text, painted by
-// the panel itself instead of by two labels. It looks and measures as a
-// 16 x 16 picture label and a plain text label in a row would (margins
-// 2, 1, 2, 1; 3 between them), and a layout places the two as it would place
-// the labels, so a narrow panel squeezes the same way. Screen readers read the
-// text as the panel's name. Unlike a label, the panel tells Qt's accessibility
-// of a new text only while it is on the screen (a screen reader reads the
-// text when it appears): the window's build is spared a call per text, the
-// first of which would set up Qt's accessibility bridge on the session bus.
+// A 16 x 16 picture before a text, painted by the panel itself. It measures,
+// looks and squeezes as a picture label and a text label in a row would
+// (margins 2, 1, 2, 1; 3 between them). Screen readers read the text as the
+// panel's name; a new text is announced while the panel is on the screen.
 class StatusPanel final : public QWidget {
   Q_OBJECT
  public:
@@ -25,9 +22,8 @@ class StatusPanel final : public QWidget {
   using PictureMaker = std::function<QPixmap(qreal devicePixelRatio)>;
 
   StatusPanel(const QPixmap& picture, const QString& text, QWidget* parent = nullptr);
-  // The picture is made when the panel is first painted, at the ratio of the
-  // screen it is painted on: the panels of steering modes not chosen never
-  // need theirs, and the others' wait until the window is on the screen.
+  // The picture is made when the panel is first painted, at the pixel ratio
+  // of the screen it is painted on, so it is crisp on a scaled screen.
   StatusPanel(PictureMaker makePicture, const QString& text, QWidget* parent = nullptr);
 
   void SetText(const QString& text);

@@ -1,5 +1,7 @@
 #pragma once
 
+// Runs the steering timer only while a tick can act.
+
 #include <QObject>
 #include <QTimer>
 #include <functional>
