@@ -1,6 +1,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMenuBar>
@@ -325,18 +326,30 @@ class MainWindowTest : public QObject {
     const Integer startX = window.State().StartX;
     const Integer startY = window.State().StartY;
 
+    // Polled by a timer that lives no longer than this test: a dialog that
+    // never appears fails the test instead of being waited for forever.
     bool pressed = false;
-    std::function<void()> pressOk = [&] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      if (dialog == nullptr) {
-        QTimer::singleShot(10, pressOk);
-        return;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        poll.stop();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        pressed = true;
+      } else if (waited.elapsed() > 10000) {
+        poll.stop();
+        // A dialog that is up but never became the modal one is closed, so
+        // that the test ends.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+          if (auto* dialog = qobject_cast<QDialog*>(top); dialog != nullptr && dialog->isVisible()) dialog->reject();
+        }
       }
-      QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
-      pressed = true;
-    };
-    QTimer::singleShot(0, pressOk);
+    });
+    poll.start();
     window.OpenSettings();
+    poll.stop();
 
     QVERIFY(pressed);
     QVERIFY(window.SizeItemChecked(2));
