@@ -8,6 +8,16 @@
   shots.py plain A.ppm X0 Y0 X1 Y1 R G B -> exit 0 when every pixel of the rectangle has that colour
   shots.py opaque P.xpm               -> "x0 y0 x1 y1" box of the picture's pixels that are not
                                          transparent, in the picture's own coordinates
+  shots.py runs A.ppm X Y COLS ROWS   -> "mouse C R", the mouse's cell on the board of COLS x ROWS
+                                         32-pixel cells whose top-left is at (X, Y), then for each
+                                         way ("Right", "Left", "Down", "Up") the open cells without
+                                         cheese in a straight line from it, as "Way N"
+  shots.py route A.ppm X Y COLS ROWS [way N]
+                                      -> the way from the mouse to the nearest cheese on that board
+                                         (or, given "way N", to the nearest cell with a straight
+                                         way of N cells, avoiding cheese), one "Key cells" line for
+                                         each straight run; exit 1 when the board shows no mouse,
+                                         no cheese or no way
 """
 import sys
 from collections import Counter
@@ -120,6 +130,116 @@ def opaque(path):
     print(f"{min(xs)} {min(ys)} {max(xs)} {max(ys)}")
 
 
+# The pictures' own colours (assets/pictures): a stone is opaque and nearly all
+# its light grey, shadow and specks; only the mouse has these darker greys;
+# only the cheese this yellow.
+STONE_COLOURS = {(0xC0, 0xC0, 0xC0), (0x80, 0x80, 0x80), (0xFF, 0xFF, 0xFF)}
+MOUSE_COLOURS = {(0xA0, 0xA0, 0xA0), (0x60, 0x60, 0x60), (0x40, 0x40, 0x40)}
+CHEESE_COLOURS = {(0xFF, 0xFF, 0x00)}
+
+
+def board_cells(path, x0, y0, cols, rows):
+    """(stones, cheeses, mouse cell or None) of the board at (x0, y0)."""
+    img = read_ppm(path)
+    cell = 32
+    stones, cheeses = set(), set()
+    mx = my = n = 0
+    for c in range(cols):
+        for r in range(rows):
+            stone = cheese = 0
+            for j in range(y0 + r * cell, y0 + (r + 1) * cell):
+                for i in range(x0 + c * cell, x0 + (c + 1) * cell):
+                    p = pixel(img, i, j)
+                    if p in STONE_COLOURS:
+                        stone += 1
+                    elif p in CHEESE_COLOURS:
+                        cheese += 1
+                    elif p in MOUSE_COLOURS:
+                        mx, my, n = mx + i - x0, my + j - y0, n + 1
+            if stone >= 0.9 * cell * cell:
+                stones.add((c, r))
+            elif cheese >= 20:
+                cheeses.add((c, r))
+    mouse = (mx // n // cell, my // n // cell) if n >= 50 else None
+    return stones, cheeses, mouse
+
+
+STEPS = {(1, 0): "Right", (-1, 0): "Left", (0, 1): "Down", (0, -1): "Up"}
+
+
+def straight_ways(cell, blocked, cols, rows):
+    """{way: open cells in a straight line from cell} for the four ways."""
+    ways = {}
+    for (dx, dy), key in STEPS.items():
+        length = 0
+        c, r = cell[0] + dx, cell[1] + dy
+        while 0 <= c < cols and 0 <= r < rows and (c, r) not in blocked:
+            length += 1
+            c, r = c + dx, r + dy
+        ways[key] = length
+    return ways
+
+
+def runs(path, x0, y0, cols, rows):
+    stones, cheeses, mouse = board_cells(path, x0, y0, cols, rows)
+    if mouse is None:
+        print("no mouse on the board", file=sys.stderr)
+        return 1
+    print(f"mouse {mouse[0]} {mouse[1]}")
+    # A way ends before a piece of cheese: running on would eat it.
+    for key, length in straight_ways(mouse, stones | cheeses, cols, rows).items():
+        print(f"{key} {length}")
+    return 0
+
+
+def route(path, x0, y0, cols, rows, goal="cheese", length=0):
+    stones, cheeses, start = board_cells(path, x0, y0, cols, rows)
+    if start is None or not cheeses:
+        print(f"mouse {start}, cheeses {len(cheeses)}", file=sys.stderr)
+        return 1
+    if goal == "cheese":
+        reached = lambda cell: cell in cheeses
+        blocked = stones
+    else:
+        # The nearest cell with a straight way of `length` cells, cheese
+        # neither on the way there nor along it.
+        blocked = stones | cheeses
+        reached = lambda cell: max(straight_ways(cell, blocked, cols, rows).values()) >= length
+    # Breadth first over the open cells.
+    came = {start: None}
+    todo = [start]
+    end = start if reached(start) else None
+    while todo and end is None:
+        here = todo.pop(0)
+        for dx, dy in STEPS:
+            nxt = (here[0] + dx, here[1] + dy)
+            if nxt in came or nxt in blocked or not (0 <= nxt[0] < cols and 0 <= nxt[1] < rows):
+                continue
+            came[nxt] = here
+            if reached(nxt):
+                end = nxt
+                break
+            todo.append(nxt)
+    if end is None:
+        print(f"no way from {start} to a {goal}", file=sys.stderr)
+        return 1
+    way = [end]
+    while came[way[-1]] is not None:
+        way.append(came[way[-1]])
+    way.reverse()
+    keys = []
+    for a, b in zip(way, way[1:]):
+        key = STEPS[(b[0] - a[0], b[1] - a[1])]
+        if keys and keys[-1][0] == key:
+            keys[-1][1] += 1
+        else:
+            keys.append([key, 1])
+    print(f"mouse {start[0]} {start[1]} to {end[0]} {end[1]}", file=sys.stderr)
+    for key, cells in keys:
+        print(f"{key} {cells}")
+    return 0
+
+
 def main(argv):
     command = argv[1]
     if command == "diff":
@@ -130,6 +250,11 @@ def main(argv):
         common(argv[2], *map(int, argv[3:7]))
     elif command == "plain":
         sys.exit(plain(argv[2], *map(int, argv[3:10])))
+    elif command == "runs":
+        sys.exit(runs(argv[2], *map(int, argv[3:7])))
+    elif command == "route":
+        goal = argv[7:8] or ["cheese"]
+        sys.exit(route(argv[2], *map(int, argv[3:7]), goal[0], *map(int, argv[8:9])))
     elif command == "opaque":
         opaque(argv[2])
     else:

@@ -11,6 +11,9 @@
 #                        an empty folder, once its window shows
 #   opened REGEX         true once the traced program has opened a matching path
 #   traced_opens         the traced program's opens so far, one whole call a line
+#   press_way [OPT...]   arrow keys for a way read from stdin, one "Key cells"
+#                        line per straight run (as shots.py route prints it);
+#                        the options go to xdotool key (--window ID, say)
 # KEEP_SHOTS=1 keeps the work folder (and its screenshots) for a look.
 
 work="$(mktemp -d)"
@@ -82,6 +85,18 @@ traced_opens() { cat "$work"/trace.* 2>/dev/null || true; }
 
 opened() {  # extended regex of a path
   grep -qsE "openat\([^\"]*\"$1\", [^)]*\) = [0-9]+" "$work"/trace.*
+}
+
+# One key press moves the mouse 3 tenths of a cell, and a turn snaps it to
+# the nearer row or column: a run of N cells takes N / 0.3 presses, rounded.
+press_way() {
+  local key cells i keys
+  while read -r key cells; do
+    [[ -n "$key" ]] || continue
+    keys=()
+    for ((i = 0; i < (cells * 10 + 1) / 3; i++)); do keys+=("$key"); done
+    xdotool key "$@" --delay 40 "${keys[@]}"
+  done
 }
 
 private_home() {
