@@ -1,22 +1,12 @@
 #include "core/size_list.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/numeric_rules.h"
 
 namespace mazewend {
 
 namespace {
-
-bool ReadNumber(std::string_view text, Integer& value) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  const auto last = text.find_last_not_of(' ');
-  text = text.substr(first, last - first + 1);
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
 
 // Stored as a 32-bit real, as every twip field is.
 Single Stored(double value) { return static_cast<Single>(value); }
@@ -30,17 +20,6 @@ std::string PadNumber(Integer n) {
 }
 
 std::string SizeCaption(Integer width, Integer height) { return PadNumber(width) + " x " + PadNumber(height); }
-
-bool ParseSize(std::string_view caption, Integer& W, Integer& H) {
-  const auto p = caption.find('x');
-  if (p == std::string_view::npos) return false;
-  Integer w = 0;
-  Integer h = 0;
-  if (!ReadNumber(caption.substr(0, p), w) || !ReadNumber(caption.substr(p + 1), h)) return false;
-  W = w;
-  H = h;
-  return true;
-}
 
 void MeasureFrame(GameState& state, Long outerWidth, Long outerHeight, Long clientWidth, Long clientHeight,
                   Single twipsPerPixelX, Single twipsPerPixelY) {

@@ -4,7 +4,6 @@
 // a maze, as plain arithmetic on twips so it can be checked without a window.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/game_state.h"
@@ -20,19 +19,11 @@ inline constexpr Integer MaxListedCells = 99;
 inline constexpr Integer MinListedColumns = 1;
 inline constexpr Integer MinListedRows = MinMazeRows;
 
-// The first size of the list, member 0 of the Size menu.
-inline constexpr const char* FirstSizeCaption = " 8 x  5";
-
 // n right-aligned in two characters: 8 gives " 8", 10 gives "10".
 std::string PadNumber(Integer n);
 
 // "W x H" with both numbers padded: " 8 x  5", "18 x 11".
 std::string SizeCaption(Integer width, Integer height);
-
-// Reads columns and rows back from a caption: the text before the first "x"
-// and the text after it, blanks around the digits skipped. False (and W and H
-// untouched) when the caption holds no "x" and two numbers.
-bool ParseSize(std::string_view caption, Integer& W, Integer& H);
 
 // FrameWidth and FrameHeight from the window's outer size and its client size,
 // both in pixels.
@@ -55,6 +46,9 @@ struct SizeEntry {
   Integer H = 0;
   friend bool operator==(const SizeEntry&, const SizeEntry&) = default;
 };
+
+// The first size of the list, member 0 of the Size menu.
+inline constexpr SizeEntry FirstSize{8, 5};
 
 // The sizes on offer, starting with first. Each entry grows by SizeGrowth and
 // is clamped to the client limits; the list ends when an entry repeats the one

@@ -33,7 +33,7 @@ class GameSession final : public QObject {
     Joystick& joystick;
     MessageBox& messageBox;
     GameHost* host = nullptr;        // null: the Qt host on `window`
-    std::function<void(int)> pause;  // for the Qt host; empty: block the thread
+    std::function<void(int)> pause{};  // for the Qt host; empty: block the thread
   };
 
   // `window` is made busy around a new game and decides, by being in front,

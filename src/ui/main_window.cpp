@@ -9,6 +9,7 @@
 #include "core/size_list.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/settings_dialog.h"
+#include "ui/arrow_keys.h"
 #include "ui/board_widget.h"
 #include "ui/game_status_bar.h"
 #include "ui/qt_window_services.h"
@@ -16,31 +17,6 @@
 #include "ui/window_fitter.h"
 
 namespace mazewend {
-
-namespace {
-
-// The arrow keys as steering knows them; 0 for any other key.
-Integer SteeringKey(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Left: return KeyLeft;
-    case Qt::Key_Up: return KeyUp;
-    case Qt::Key_Right: return KeyRight;
-    case Qt::Key_Down: return KeyDown;
-    default: return 0;
-  }
-}
-
-Integer ShiftState(Qt::KeyboardModifiers modifiers) {
-  Integer shift = 0;
-  if (modifiers & Qt::ShiftModifier) shift |= 1;
-  if (modifiers & Qt::ControlModifier) shift |= 2;
-  if (modifiers & Qt::AltModifier) shift |= 4;
-  return shift;
-}
-
-constexpr SizeEntry FirstSize{8, 5};
-
-}  // namespace
 
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent),
@@ -179,7 +155,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  const Integer key = SteeringKey(event->key());
+  const Integer key = SteeringKeyCode(event->key());
   if (key == 0) {
     QMainWindow::keyPressEvent(event);
     return;

@@ -37,7 +37,7 @@ struct MainWindowServices {
   LinkOpener& links;
   PausedPointerWatch* pointerWatch = nullptr;  // null: the pointer is asked at every tick
   GameHost* host = nullptr;                    // null: the Qt host
-  std::function<void(int)> pause;              // the Qt host's pause; empty: block the thread
+  std::function<void(int)> pause{};            // the Qt host's pause; empty: block the thread
 };
 
 class MainWindow final : public QMainWindow, public SettingsHost, private BoardObserver {

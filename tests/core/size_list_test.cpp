@@ -11,26 +11,12 @@ namespace {
 constexpr Single Cell = 480;
 constexpr Single Tpp = 15;
 
-TEST(SizeCaptions, PadAndParseRoundTrip) {
-  // The captions are the only store of the sizes, so reading one back must
-  // give exactly the numbers written.
+TEST(SizeCaptions, NumbersPaddedToTwoCharacters) {
+  // The Size menu's columns line up because every number takes two places.
   EXPECT_EQ(PadNumber(8), " 8");
   EXPECT_EQ(PadNumber(10), "10");
   EXPECT_EQ(SizeCaption(8, 5), " 8 x  5");
   EXPECT_EQ(SizeCaption(18, 11), "18 x 11");
-  for (const auto& [caption, w, h] : std::vector<std::tuple<std::string, Integer, Integer>>{
-           {" 8 x  5", 8, 5}, {"10 x  6", 10, 6}, {"99 x 68", 99, 68}, {"1 x 3", 1, 3}}) {
-    Integer W = -1;
-    Integer H = -1;
-    ASSERT_TRUE(ParseSize(caption, W, H)) << caption;
-    EXPECT_EQ(W, w) << caption;
-    EXPECT_EQ(H, h) << caption;
-  }
-  Integer W = 7;
-  Integer H = 7;
-  EXPECT_FALSE(ParseSize("8 by 5", W, H));
-  EXPECT_FALSE(ParseSize(" x 5", W, H));
-  EXPECT_EQ(W, 7);
 }
 
 struct ListCase {

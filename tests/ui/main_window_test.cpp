@@ -343,7 +343,7 @@ class MainWindowTest : public QObject {
         // A dialog that is up but never became the modal one is closed, so
         // that the test ends.
         for (QWidget* top : QApplication::topLevelWidgets()) {
-          if (auto* dialog = qobject_cast<QDialog*>(top); dialog != nullptr && dialog->isVisible()) dialog->reject();
+          if (auto* open = qobject_cast<QDialog*>(top); open != nullptr && open->isVisible()) open->reject();
         }
       }
     });
