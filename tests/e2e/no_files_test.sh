@@ -20,13 +20,7 @@ unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
 app=$!
 pids+=("$app")
 
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --onlyvisible --name '^Mazewend$' 2>/dev/null | head -1)"
-  [[ -n "$window" ]] && break
-  sleep 0.1
-done
-[[ -n "$window" ]] || fail "no window"
+find_game_window
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 sleep 0.5  # let openbox frame the window and the first fit settle
 

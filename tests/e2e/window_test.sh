@@ -20,13 +20,7 @@ export MAZEWEND_PRINT_STATE=1
 app=$!
 pids+=($app)
 
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --onlyvisible --name '^Mazewend$' 2>/dev/null | head -1)"
-  [[ -n "$window" ]] && break
-  sleep 0.1
-done
-[[ -n "$window" ]] || fail "no window"
+find_game_window
 
 # xwininfo: absolute client position and size.
 geometry() { xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }

@@ -39,6 +39,17 @@ wait_for() {
 }
 
 # Xvfb writes the display number it chose: no race with other servers.
+# Sets window to the game's visible main window, waiting up to 10 s for it.
+find_game_window() {
+  window=""
+  for _ in $(seq 100); do
+    window="$(xdotool search --onlyvisible --name '^Mazewend$' 2>/dev/null | head -1)"
+    [[ -n "$window" ]] && return 0
+    sleep 0.1
+  done
+  fail "no window"
+}
+
 start_x() {
   Xvfb -displayfd 3 -screen 0 "${1}x24" -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
