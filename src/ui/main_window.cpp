@@ -56,7 +56,12 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
   ChooseSize(0);
 }
 
-MainWindow::~MainWindow() { GameBoard().SetObserver(nullptr); }
+MainWindow::~MainWindow() {
+  // Nothing may call back into a window that is being torn down: the pointer
+  // watch outlives it.
+  GameBoard().SetObserver(nullptr);
+  windowServices_->SetPausedPointerMoved({});
+}
 
 void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu("&File");
