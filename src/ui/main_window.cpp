@@ -136,6 +136,8 @@ void MainWindow::OpenAbout() {
   dialog.exec();
 }
 
+const QTimer& MainWindow::SizeSettleTimer() const { return fitter_->SettleTimer(); }
+
 void MainWindow::GeometryChanged() {
   fitter_->FrameMayHaveChanged([this] { ReadoptAroundMaze(); });
 }
@@ -143,7 +145,7 @@ void MainWindow::GeometryChanged() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   GeometryChanged();
-  fitter_->HoldSize();
+  fitter_->Resized();
   Q_EMIT layoutChanged();
 }
 

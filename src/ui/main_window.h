@@ -68,6 +68,8 @@ class MainWindow final : public QMainWindow, public SettingsHost, private BoardO
   BoardWidget& BoardView() { return *boardView_; }
   QtWindowServices& Window() { return *windowServices_; }
   GameStatusBar& Status() { return *status_; }
+  // Runs after the window's size was changed from outside, until it settles.
+  const QTimer& SizeSettleTimer() const;
   QString SizeCaption(int index) const;
   QString PanelText(int panel) const;
   bool PanelShown(int panel) const;

@@ -12,6 +12,10 @@ namespace {
 
 int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
+// Long enough that a window manager's interactive resize, which answers each
+// spring-back with the dragged size again while the button is held, has ended.
+constexpr int SettleMilliseconds = 250;
+
 }  // namespace
 
 WindowFitter::WindowFitter(QMainWindow& window, QtWindowServices& services, GameState& state, Single cellW,
@@ -21,7 +25,11 @@ WindowFitter::WindowFitter(QMainWindow& window, QtWindowServices& services, Game
       state_(state),
       cellW_(cellW),
       cellH_(cellH),
-      statusBarHeight_(std::move(statusBarHeight)) {}
+      statusBarHeight_(std::move(statusBarHeight)) {
+  settleTimer_.setSingleShot(true);
+  settleTimer_.setInterval(SettleMilliseconds);
+  QObject::connect(&settleTimer_, &QTimer::timeout, [this] { AskAgainForHeldSize(); });
+}
 
 void WindowFitter::MeasureFrame() {
   const PixelRect outer = services_.GetWindowRect();
@@ -52,10 +60,36 @@ void WindowFitter::FitToMaze(bool place) {
   }
 }
 
-void WindowFitter::HoldSize() {
-  if (window_.isMinimized() || state_.FormWidth <= 0) return;
-  const QSize outer(TwipsToPixels(state_.FormWidth), TwipsToPixels(state_.FormHeight));
-  if (window_.frameGeometry().size() != outer) services_.ResizeOuter(outer);
+QSize WindowFitter::HeldSize() const {
+  return {TwipsToPixels(state_.FormWidth), TwipsToPixels(state_.FormHeight)};
+}
+
+bool WindowFitter::HoldSize() {
+  if (window_.isMinimized() || state_.FormWidth <= 0) return false;
+  const QSize outer = HeldSize();
+  if (window_.frameGeometry().size() == outer) return false;
+  services_.ResizeOuter(outer);
+  return true;
+}
+
+void WindowFitter::Resized() {
+  if (HoldSize() && !askingAgain_) settleTimer_.start();
+}
+
+// While a window manager resizes the window interactively, each spring-back
+// races its next configuration. Qt records the size it asked for at once and
+// the window manager's answers only later, so an answer that arrives between
+// the two can be taken for old news: Qt then believes the window has the held
+// size while it keeps the dragged one. Once the drag is over, the held size
+// is asked for again; a pixel more first makes Qt send the request even though
+// it believes the window has that size already.
+void WindowFitter::AskAgainForHeldSize() {
+  if (!window_.isVisible() || window_.isMinimized() || state_.FormWidth <= 0) return;
+  const QSize outer = HeldSize();
+  askingAgain_ = true;
+  services_.ResizeOuter(outer + QSize(0, 1));
+  services_.ResizeOuter(outer);
+  askingAgain_ = false;
 }
 
 // The window manager wraps the window in its frame only after it is mapped,

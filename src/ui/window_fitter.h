@@ -5,6 +5,8 @@
 #include <functional>
 
 #include <QMargins>
+#include <QSize>
+#include <QTimer>
 
 #include "core/game_state.h"
 #include "core/size_list.h"
@@ -29,13 +31,22 @@ class WindowFitter {
   // about the work area's centre.
   void FitToMaze(bool place);
   // Puts the window back to FormWidth x FormHeight unless it is minimized.
-  void HoldSize();
+  // Returns whether the window had another size.
+  bool HoldSize();
+  // The window's size has changed: holds it, and once the changes from
+  // outside have stopped for a moment, asks for the held size once more.
+  void Resized();
+  // Runs while changes from outside settle; idle otherwise.
+  const QTimer& SettleTimer() const { return settleTimer_; }
   // Called whenever the window moved, was resized or was shown. When the
   // window manager's first frame has arrived, `refitForFirstFrame` runs once;
   // any later change of frame only keeps the client area around the maze.
   void FrameMayHaveChanged(const std::function<void()>& refitForFirstFrame);
 
  private:
+  QSize HeldSize() const;
+  void AskAgainForHeldSize();
+
   QMainWindow& window_;
   QtWindowServices& services_;
   GameState& state_;
@@ -45,6 +56,8 @@ class WindowFitter {
   QMargins fittedFrame_;  // the frame FrameWidth and FrameHeight were measured with
   bool refitting_ = false;
   bool firstFrameSeen_ = false;
+  QTimer settleTimer_;
+  bool askingAgain_ = false;
 };
 
 }  // namespace mazewend

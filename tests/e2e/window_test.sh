@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb with openbox: the first window fits an 8 x 5 maze
 # exactly, the Size menu refits and recentres it, a dragged border springs
-# back, and File, Exit ends the program with exit code 0.
+# back (also when held still before the release), and File, Exit ends the
+# program with exit code 0.
 # Usage: window_test.sh path/to/mazewend
 set -uo pipefail
 program="$(realpath "$1")"
@@ -126,6 +127,15 @@ for step in 1 2 3 4 5 6; do xdotool mousemove $((fx + fw - 2 + step * 15)) $((fy
 xdotool mouseup 1
 settle_back "$seen" "$cw x $ch" || { read -r _ _ dw dh <<<"$(geometry)"; fail "the drag changed the size to ${dw}x$dh"; }
 echo "after dragging: back at ${cw}x$ch"
+# The same, but the player holds the corner still for a moment before letting
+# go: the window manager keeps answering each spring-back meanwhile.
+seen="$(boards)"
+xdotool mousemove $((fx + fw - 2)) $((fy + fh - 2)) mousedown 1
+for step in 1 2 3; do xdotool mousemove $((fx + fw - 2 + step * 20)) $((fy + fh - 2 + step * 15)); sleep 0.05; done
+sleep 0.6
+xdotool mouseup 1
+settle_back "$seen" "$cw x $ch" || { read -r _ _ dw dh <<<"$(geometry)"; fail "the held drag changed the size to ${dw}x$dh"; }
+echo "after a held drag: back at ${cw}x$ch"
 seen="$(boards)"
 xdotool windowsize "$window" 600 500
 settle_back "$seen" "$cw x $ch" || { read -r _ _ dw dh <<<"$(geometry)"; fail "a resize request changed the size to ${dw}x$dh"; }

@@ -223,6 +223,14 @@ class MainWindowTest : public QObject {
     window.resize(100, 100);
     QCOMPARE(window.frameGeometry().size(), held);
     QCOMPARE(window.BoardView().size(), QSize(256, 160));
+    // Once the changes stop, the held size is asked for once more; that
+    // leaves the window as it is and starts nothing further.
+    QVERIFY(window.SizeSettleTimer().isActive());
+    QTRY_VERIFY(!window.SizeSettleTimer().isActive());
+    QTest::qWait(2 * window.SizeSettleTimer().interval());
+    QVERIFY(!window.SizeSettleTimer().isActive());
+    QCOMPARE(window.frameGeometry().size(), held);
+    QCOMPARE(window.BoardView().size(), QSize(256, 160));
   }
 
   // The board shows every stone picture over teal passages, the cheese, and the
