@@ -12,8 +12,7 @@ namespace {
 
 int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
-// Long enough that a window manager's interactive resize, which answers each
-// spring-back with the dragged size again while the button is held, has ended.
+// Changes of size closer together than this come from a drag.
 constexpr int SettleMilliseconds = 250;
 
 }  // namespace
@@ -28,7 +27,7 @@ WindowFitter::WindowFitter(QMainWindow& window, QtWindowServices& services, Game
       statusBarHeight_(std::move(statusBarHeight)) {
   settleTimer_.setSingleShot(true);
   settleTimer_.setInterval(SettleMilliseconds);
-  QObject::connect(&settleTimer_, &QTimer::timeout, [this] { AskAgainForHeldSize(); });
+  QObject::connect(&settleTimer_, &QTimer::timeout, [this] { HoldSize(); });
 }
 
 void WindowFitter::MeasureFrame() {
@@ -64,32 +63,24 @@ QSize WindowFitter::HeldSize() const {
   return {TwipsToPixels(state_.FormWidth), TwipsToPixels(state_.FormHeight)};
 }
 
-bool WindowFitter::HoldSize() {
-  if (window_.isMinimized() || state_.FormWidth <= 0) return false;
-  const QSize outer = HeldSize();
-  if (window_.frameGeometry().size() == outer) return false;
-  services_.ResizeOuter(outer);
-  return true;
+bool WindowFitter::HeldSizeDiffers() const {
+  return !window_.isMinimized() && state_.FormWidth > 0 && window_.frameGeometry().size() != HeldSize();
 }
 
+void WindowFitter::HoldSize() {
+  if (HeldSizeDiffers()) services_.ResizeOuter(HeldSize());
+}
+
+// A window manager that resizes the window interactively answers each
+// spring-back with the dragged size again while the button is held, and
+// Qt can take an answer that crosses a request of ours for old news; the
+// window would then believe it has the held size while it keeps the dragged
+// one. So a lone change of size is undone at once, but changes that follow
+// each other quickly, as in a drag, are left alone until they stop.
 void WindowFitter::Resized() {
-  if (HoldSize() && !askingAgain_) settleTimer_.start();
-}
-
-// While a window manager resizes the window interactively, each spring-back
-// races its next configuration. Qt records the size it asked for at once and
-// the window manager's answers only later, so an answer that arrives between
-// the two can be taken for old news: Qt then believes the window has the held
-// size while it keeps the dragged one. Once the drag is over, the held size
-// is asked for again; a pixel more first makes Qt send the request even though
-// it believes the window has that size already.
-void WindowFitter::AskAgainForHeldSize() {
-  if (!window_.isVisible() || window_.isMinimized() || state_.FormWidth <= 0) return;
-  const QSize outer = HeldSize();
-  askingAgain_ = true;
-  services_.ResizeOuter(outer + QSize(0, 1));
-  services_.ResizeOuter(outer);
-  askingAgain_ = false;
+  const bool drag = settleTimer_.isActive();
+  if (HeldSizeDiffers()) settleTimer_.start();
+  if (!drag) HoldSize();
 }
 
 // The window manager wraps the window in its frame only after it is mapped,

@@ -31,12 +31,10 @@ class WindowFitter {
   // about the work area's centre.
   void FitToMaze(bool place);
   // Puts the window back to FormWidth x FormHeight unless it is minimized.
-  // Returns whether the window had another size.
-  bool HoldSize();
-  // The window's size has changed: holds it, and once the changes from
-  // outside have stopped for a moment, asks for the held size once more.
+  void HoldSize();
+  // The resize handler: holds the size at once, or once a drag stops.
   void Resized();
-  // Runs while changes from outside settle; idle otherwise.
+  // Runs from a change of size from outside until the changes stop.
   const QTimer& SettleTimer() const { return settleTimer_; }
   // Called whenever the window moved, was resized or was shown. When the
   // window manager's first frame has arrived, `refitForFirstFrame` runs once;
@@ -45,7 +43,7 @@ class WindowFitter {
 
  private:
   QSize HeldSize() const;
-  void AskAgainForHeldSize();
+  bool HeldSizeDiffers() const;
 
   QMainWindow& window_;
   QtWindowServices& services_;
@@ -57,7 +55,6 @@ class WindowFitter {
   bool refitting_ = false;
   bool firstFrameSeen_ = false;
   QTimer settleTimer_;
-  bool askingAgain_ = false;
 };
 
 }  // namespace mazewend

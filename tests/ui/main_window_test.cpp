@@ -211,26 +211,30 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.frameGeometry().center().x(), fitted.center().x());
   }
 
-  // Dragging the border: every change of size is undone at once.
+  // A change of size from outside is undone at once; changes that follow it
+  // closely, as in a drag, are undone once they stop, and then nothing runs.
   void resizeSpringsBack() {
     MainWindow window(Services());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QSize held = window.frameGeometry().size();
     QCOMPARE(held, QSize(qRound(window.State().FormWidth / 15), qRound(window.State().FormHeight / 15)));
+    QTRY_VERIFY(!window.SizeSettleTimer().isActive());  // the show's own fitting is over
     window.resize(held + QSize(100, 37));
     QCOMPARE(window.frameGeometry().size(), held);
-    window.resize(100, 100);
-    QCOMPARE(window.frameGeometry().size(), held);
-    QCOMPARE(window.BoardView().size(), QSize(256, 160));
-    // Once the changes stop, the held size is asked for once more; that
-    // leaves the window as it is and starts nothing further.
     QVERIFY(window.SizeSettleTimer().isActive());
-    QTRY_VERIFY(!window.SizeSettleTimer().isActive());
+    window.resize(100, 100);
+    window.resize(120, 110);
+    QVERIFY(window.frameGeometry().size() != held);
+    QTRY_COMPARE(window.frameGeometry().size(), held);
+    QCOMPARE(window.BoardView().size(), QSize(256, 160));
+    QVERIFY(!window.SizeSettleTimer().isActive());
     QTest::qWait(2 * window.SizeSettleTimer().interval());
     QVERIFY(!window.SizeSettleTimer().isActive());
     QCOMPARE(window.frameGeometry().size(), held);
-    QCOMPARE(window.BoardView().size(), QSize(256, 160));
+    // Long after, a change is again undone at once.
+    window.resize(held + QSize(10, 10));
+    QCOMPARE(window.frameGeometry().size(), held);
   }
 
   // The board shows every stone picture over teal passages, the cheese, and the
