@@ -28,6 +28,12 @@ void StatePrinter::PrintLayout() {
   }
   std::printf("board %d %d %d %d mode \"%s\"\n", topLeft.x(), topLeft.y(), board.width(), board.height(),
               qPrintable(mode));
+  // Where the window manager keeps the frame, Qt learns its size only once the
+  // window is framed; where Qt draws it (Wayland), it is known at once.
+  const QRect frame = window_.frameGeometry();
+  const QRect client = window_.geometry();
+  std::printf("window %d %d frame %d %d %d %d\n", client.width(), client.height(), client.x() - frame.x(),
+              client.y() - frame.y(), frame.right() - client.right(), frame.bottom() - client.bottom());
   std::fflush(stdout);
 }
 

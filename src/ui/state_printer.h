@@ -10,8 +10,9 @@ class MainWindow;
 
 // One line per panel text the board sets ("panel 2: \"1\""), and one line
 // whenever the window moves or is resized: where the board is on the screen,
-// its size, and the mode panel shown. The last board line is the current
-// state.
+// its size, and the mode panel shown; then a window line: the client size and
+// the frame's left, top, right and bottom widths as Qt knows them. The last
+// board and window lines are the current state.
 class StatePrinter final : public QObject {
  public:
   // Prints the panels as they are now, then every change.

@@ -1,6 +1,10 @@
 """Small screenshot arithmetic for the end-to-end scripts (standard library only).
 
-  shots.py diff A.ppm B.ppm           -> "x0 y0 x1 y1 n" bounding box of changed pixels, or "none"
+  shots.py diff A.ppm B.ppm [X0 Y0 X1 Y1]
+                                      -> "x0 y0 x1 y1 n" bounding box of changed pixels, or "none";
+                                         changes inside the rectangle given are left out
+  shots.py board A.ppm COLS ROWS      -> "x y", the top-left of the board of COLS x ROWS 32-pixel
+                                         cells on the screen; exit 1 when no such board shows
   shots.py patch A.ppm X Y R          -> "r g b spread" mean colour and spread of the square of
                                          half-size R around (X, Y)
   shots.py common A.ppm X0 Y0 X1 Y1   -> "r g b" most frequent colour in the rectangle that is
@@ -52,7 +56,7 @@ def pixel(img, x, y):
     return px[i], px[i + 1], px[i + 2]
 
 
-def diff(a_path, b_path):
+def diff(a_path, b_path, ex0=1, ey0=1, ex1=0, ey1=0):
     a, b = read_ppm(a_path), read_ppm(b_path)
     if a[:2] != b[:2]:
         raise SystemExit("sizes differ")
@@ -70,6 +74,8 @@ def diff(a_path, b_path):
         for x in range(width):
             i = 3 * x
             if ra[i:i + 3] != rb[i:i + 3]:
+                if ex0 <= x <= ex1 and ey0 <= y <= ey1:
+                    continue
                 count += 1
                 x0, x1 = min(x0, x), max(x1, x)
                 y0, y1 = min(y0, y), max(y1, y)
@@ -164,6 +170,66 @@ def board_cells(path, x0, y0, cols, rows):
     return stones, cheeses, mouse
 
 
+TEAL = bytes((0x00, 0x80, 0x80))
+
+
+def teal_box(img):
+    """x0 y0 x1 y1 of the teal pixels (only the board's passages are teal)."""
+    width, height, px = img
+    row_bytes = 3 * width
+    x0 = y0 = 10 ** 9
+    x1 = y1 = -1
+    for y in range(height):
+        row = px[y * row_bytes:(y + 1) * row_bytes]
+        i = row.find(TEAL)
+        while i >= 0 and i % 3:
+            i = row.find(TEAL, i + 1)
+        if i < 0:
+            continue
+        j = row.rfind(TEAL)
+        while j >= 0 and j % 3:
+            j = row.rfind(TEAL, 0, j + 2)
+        x0, x1 = min(x0, i // 3), max(x1, j // 3)
+        y0, y1 = min(y0, y), max(y1, y)
+    return (x0, y0, x1, y1) if x1 >= 0 else None
+
+
+def board_like(img, x0, y0):
+    """A cell of a board: a stone, or a passage that shows some teal."""
+    if x0 < 0 or y0 < 0 or x0 + 32 > img[0] or y0 + 32 > img[1]:
+        return False
+    stone = 0
+    for j in range(y0, y0 + 32):
+        for i in range(x0, x0 + 32):
+            p = pixel(img, i, j)
+            if p == (0x00, 0x80, 0x80):
+                return True
+            stone += p in STONE_COLOURS
+    return stone >= 0.9 * 32 * 32
+
+
+def board(path, cols, rows):
+    # Every passage cell shows teal at its edges, so the teal reaches a cell
+    # edge on every side; where the board's last column or row is all stone,
+    # the board runs a cell further. Of the places for a board of this size
+    # around the teal, the one whose edge cells are all board cells is it.
+    img = read_ppm(path)
+    box = teal_box(img)
+    if box is None:
+        print("no teal on the screen", file=sys.stderr)
+        return 1
+    tx0, ty0, tx1, ty1 = box
+    w, h = 32 * cols, 32 * rows
+    for x in range(tx0, tx1 - w, -32):
+        for y in range(ty0, ty1 - h, -32):
+            edges = [(c, r) for c in range(cols) for r in range(rows) if c in (0, cols - 1) or r in (0, rows - 1)]
+            if all(board_like(img, x + 32 * c, y + 32 * r) for c, r in edges):
+                print(f"{x} {y}")
+                return 0
+    print(f"teal at {box}, but no board of {cols} x {rows} cells around it", file=sys.stderr)
+    return 1
+
+
 STEPS = {(1, 0): "Right", (-1, 0): "Left", (0, 1): "Down", (0, -1): "Up"}
 
 
@@ -243,7 +309,9 @@ def route(path, x0, y0, cols, rows, goal="cheese", length=0):
 def main(argv):
     command = argv[1]
     if command == "diff":
-        diff(argv[2], argv[3])
+        diff(argv[2], argv[3], *map(int, argv[4:8]))
+    elif command == "board":
+        sys.exit(board(argv[2], *map(int, argv[3:5])))
     elif command == "patch":
         patch(argv[2], *map(int, argv[3:6]))
     elif command == "common":

@@ -1,0 +1,332 @@
+# The checks of what a player sees, the same on every desktop. Source it after
+# player_view.sh. play_checks runs them in order on the started game:
+#   first_size       the window around the 8 x 5 maze: client = cells x 32 +
+#                    menu bar + status bar, the frame around it, all painted
+#   drag             a corner dragged outwards and held before the release
+#   resize_request   a resize asked for by another program
+#   maximize         a double click on the title bar (a full screen toggle
+#                    where the desktop tiles), and a maximize request
+#   pointer_steering the mouse runs toward the pointer
+#   dialogs          Settings and About over the window, wholly on the screen
+#   steering_panel   after an arrow key and a new size, "Mouse + keyboard"
+#   largest_size     the last size: the whole window in the work area
+#   file_exit        File, Exit ends the game with status 0
+# The first three keep the game running at the same size. Each check runs on
+# its own, so one failure does not hide the others.
+
+check_first_size() {
+  read_game
+  show_game
+  [[ "$(game_size)" == "8 5" ]] || fail "the first size is $(game_size), not 8 x 5"
+  # The board where the game says it is, filling the client area's width,
+  # below the menu bar and above the status bar.
+  ((cw == bw)) || fail "client ${cw} wide around a board of $bw"
+  ((menu >= 15 && menu <= 45)) || fail "menu bar $menu px high"
+  ((bar >= 15 && bar <= 45)) || fail "status bar $bar px high"
+  if [[ "$session" == x11 ]]; then
+    [[ "$qbx $qby" == "$bx $by" ]] || fail "the board shows at $bx,$by, the game put it at $qbx,$qby"
+  fi
+  ((fx <= cx && fy < cy && fx + fw >= cx + cw && fy + fh >= cy + ch)) || fail "the frame is not around the client area"
+  on_screen "$fx" "$fy" "$fw" "$fh" || fail "the window is not wholly on the screen"
+  # Painted: teal only on the board, and the status bar below it.
+  local teal
+  teal="$(teal_outside "$shots/game.png" "$bx" "$by" "$bw" "$bh")"
+  ((teal == 0)) || fail "$teal teal pixels outside the board"
+  cp "$shots/game.png" "$shots/first-size.png"
+}
+
+on_screen() { (($1 >= 0 && $2 >= 0 && $1 + $3 <= screen_w && $2 + $4 <= screen_h)); }
+
+# Teal pixels on the screen less those on the board.
+teal_outside() {  # png x y w h
+  convert "$1" -fill black -draw "rectangle $2,$3 $(($2 + $4 - 1)),$(($3 + $5 - 1))" \
+    -fill white +opaque '#008080' -fill black -opaque '#008080' -negate -format '%[fx:round(mean*w*h)]' info:
+}
+
+# The game is alive and its window has the size it had, in no maximized or
+# full-screen state; the frame where it was, since nothing asked to move it.
+same_window() {  # what happened
+  kill -0 "$app" 2>/dev/null || fail "the game ended after $1"
+  local before="$fx $fy $fw $fh $cw $ch" state
+  read_game
+  show_game
+  [[ "$fx $fy $fw $fh $cw $ch" == "$before" ]] ||
+    fail "after $1 the frame is $fx,$fy ${fw}x$fh and the client ${cw}x$ch; it was $before"
+  state="$(window_state)"
+  [[ -z "$state" ]] || fail "after $1 the window is $state"
+}
+
+# "maximized" or "full screen" where the desktop says so.
+window_state() {
+  if [[ "$session" == x11 ]]; then
+    xprop -id "$window" _NET_WM_STATE | grep -o 'MAXIMIZED\|FULLSCREEN' | sort -u | tr '\n' ' '
+  elif [[ "$desktop" == sway ]]; then
+    swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(n):
+    yield n
+    for c in n.get("nodes", []) + n.get("floating_nodes", []):
+        yield from walk(c)
+if any(n.get("name") == "Mazewend" and n.get("fullscreen_mode") for n in walk(json.load(sys.stdin))):
+    print("full screen")'
+  fi
+}
+
+check_drag() {
+  read_game
+  # The corner's handle: inside a frame of a few pixels, else just outside
+  # the window, where the desktop keeps an invisible border to grab.
+  local x=$((fx + fw - 2)) y=$((fy + fh - 2))
+  if ((fx + fw - cx - cw < 3)); then x=$((fx + fw + 2)) y=$((fy + fh + 2)); fi
+  xdotool mousemove "$x" "$y" mousedown 1
+  for step in 1 2 3 4 5; do xdotool mousemove $((x + step * 20)) $((y + step * 15)); sleep 0.05; done
+  sleep 0.6
+  xdotool mouseup 1
+  sleep 1.5
+  same_window "a corner drag"
+}
+
+check_resize_request() {
+  read_game
+  case "$desktop" in
+    weston | mutter_wayland | kwin_wayland)
+      echo "no other program can ask $desktop to resize a window"
+      return 0
+      ;;
+    sway) swaymsg '[title="^Mazewend$"] resize set 600 500' >/dev/null ;;
+    *) xdotool windowsize "$window" 600 500 ;;
+  esac
+  sleep 1.5
+  same_window "a resize request"
+}
+
+check_maximize() {
+  read_game
+  case "$desktop" in
+    i3 | sway)
+      game_key super+f
+      sleep 1.5
+      same_window "a full screen toggle"
+      ;;
+    weston | mutter_wayland)
+      # Qt draws the frame there: its maximize button is the second from the
+      # right, 18 pixels wide, 8 from the edge and 5 from the close button.
+      xdotool mousemove $((fx + fw - 40)) $((fy + (cy - fy) / 2)) click 1
+      sleep 1.5
+      same_window "a click on the maximize button"
+      ;;
+    *)
+      xdotool mousemove $((fx + fw / 2)) $((fy + (cy - fy) / 2)) click --repeat 2 --delay 80 1
+      sleep 1.5
+      same_window "a double click on the title bar"
+      if [[ "$session" == x11 ]]; then
+        wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+        sleep 1.5
+        same_window "a maximize request"
+      fi
+      ;;
+  esac
+}
+
+# The mouse's cell and its straight ways, read off the settled screen.
+read_mouse() {
+  read_game
+  "${shots_py[@]}" runs "$shots/game.ppm" "$bx" "$by" "$cols" "$rows" >"$work/runs" || fail "no mouse on the board"
+  read -r _ mouse_c mouse_r <<<"$(head -n1 "$work/runs")"
+}
+
+check_pointer_steering() {
+  read_mouse
+  # The longest open way from the mouse; the pointer goes three cells along
+  # it (or to its end), in the middle of the cell.
+  local way length dc=0 dr=0 steps
+  read -r way length <<<"$(tail -n +2 "$work/runs" | sort -k2,2nr | head -n1)"
+  ((length >= 1)) || fail "the mouse is walled in"
+  case "$way" in Right) dc=1 ;; Left) dc=-1 ;; Down) dr=1 ;; Up) dr=-1 ;; esac
+  steps=$((length < 3 ? length : 3))
+  local from_c=$mouse_c from_r=$mouse_r
+  echo "mouse in cell $from_c,$from_r; pointer $steps cells $way"
+  focus_game
+  point_at $((bx + (from_c + dc * steps) * 32 + 16)) $((by + (from_r + dr * steps) * 32 + 16))
+  for _ in $(seq 5); do
+    sleep 0.2
+    xdotool mousemove_relative -- 1 0
+    sleep 0.2
+    xdotool mousemove_relative -- -1 0
+  done
+  # read_mouse parks the pointer first; read the screen where it points.
+  settle_screen steered
+  "${shots_py[@]}" runs "$shots/steered.ppm" "$bx" "$by" "$cols" "$rows" >"$work/runs" || fail "no mouse on the board"
+  read -r _ mouse_c mouse_r <<<"$(head -n1 "$work/runs")"
+  echo "mouse now in cell $mouse_c,$mouse_r"
+  # Its leading edge stops at the pointer, so the picture's middle stays up
+  # to a cell short of it.
+  local run=$(((mouse_c - from_c) * dc + (mouse_r - from_r) * dr))
+  local aside=$(((mouse_c - from_c) * dr + (mouse_r - from_r) * dc))
+  ((run >= 1 && run >= steps - 1 && aside == 0)) ||
+    fail "the mouse did not run to the pointer"
+}
+
+# Opens a dialog with the keys, checks where it shows, and closes it (also
+# when it is misplaced, so that the next checks find the game).
+check_dialog() {  # title keys...
+  local title="$1" wrong=""
+  shift
+  game_key "$@"
+  wait_for read_dialog "$title" || fail "$title did not show"
+  sleep 0.5
+  read_dialog "$title" || fail "$title went away"
+  echo "$title: $dx,$dy ${dw}x$dh"
+  shot "dialog-$title"
+  on_screen "$dx" "$dy" "$dw" "$dh" || wrong="$title is not wholly on the screen"
+  local mx=$((fx + fw / 2)) my=$((fy + fh / 2))
+  { ((dx >= fx && dy >= fy && dx + dw <= fx + fw && dy + dh <= fy + fh)) ||
+    ((dx <= mx && mx < dx + dw && dy <= my && my < dy + dh)); } || wrong="$title is not over the window"
+  xdotool key Escape
+  sleep 1
+  settle_screen closed
+  if [[ "$(changes game closed)" != none ]] && read_dialog "$title"; then fail "$title did not close"; fi
+  [[ -z "$wrong" ]] || fail "$wrong"
+}
+
+check_dialogs() {
+  read_game
+  check_dialog Settings alt+f s
+  check_dialog About alt+h a
+}
+
+check_steering_panel() {
+  read_game
+  game_key Up
+  game_key alt+s
+  sleep 0.5
+  xdotool key Down Return
+  wait_for grep -qx 'panel 1: "10 x  6"' "$work/app.out" || fail "the second size was not taken"
+  sleep 1
+  local mode
+  read -r _ _ _ _ _ _ mode <<<"$(last_line board)"
+  echo "mode panel $mode"
+  [[ "$mode" == '"Mouse + keyboard"' ]] || fail "the mode panel reads $mode"
+}
+
+# The area windows may take: the screen less the bars the desktop keeps.
+work_area() {
+  local focused_rect='import json, sys; r = [w for w in json.load(sys.stdin) if w["focused"]][0]["rect"]; print(r["x"], r["y"], r["width"], r["height"])'
+  case "$desktop" in
+    i3) i3-msg -t get_workspaces | python3 -c "$focused_rect" ;;
+    sway) swaymsg -t get_workspaces | python3 -c "$focused_rect" ;;
+    *)
+      if [[ "$session" == x11 ]] && xprop -root _NET_WORKAREA | grep -q =; then
+        xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'
+      else
+        echo 0 0 "$screen_w" "$screen_h"
+      fi
+      ;;
+  esac
+}
+
+check_largest_size() {
+  read_game
+  local first
+  first="$(game_size)"
+  # Up from the first entry wraps round to the last.
+  game_key alt+s
+  sleep 0.5
+  xdotool key Home Up Return
+  wait_for test "$(game_size)" != "$first" || fail "no other size was taken"
+  sleep 2
+  read_game
+  show_game
+  echo "largest size $(game_size)"
+  cp "$shots/game.png" "$shots/largest-size.png"
+  local ax ay aw ah
+  read -r ax ay aw ah <<<"$(work_area)"
+  echo "work area $ax,$ay ${aw}x$ah"
+  # The title bar on the screen and clear of the desktop's bars, the whole
+  # board too. The last size is the nearest whole number of cells, so the
+  # frame's sides and bottom may reach up to half a cell further.
+  ((fy >= ay)) || fail "the title bar is off the work area"
+  ((bx >= ax && by >= ay && bx + bw <= ax + aw && by + bh <= ay + ah)) || fail "the board runs off the work area"
+  ((fx >= ax - 16 && fx + fw <= ax + aw + 16 && fy + fh <= ay + ah + 16)) ||
+    fail "the window reaches more than half a cell beyond the work area"
+  ((cw == bw)) || fail "client ${cw} wide around a board of $bw"
+  ((bar >= 15 && bar <= 45)) || fail "status bar $bar px high"
+}
+
+# After a failed check, the window out of a maximized or full-screen state
+# where the desktop tells it, so that the next checks start from a window.
+restore_window() {
+  kill -0 "$app" 2>/dev/null || return 0
+  local state
+  state="$(window_state)"
+  case "$state" in
+    *full*) if [[ "$desktop" == i3 || "$desktop" == sway ]]; then game_key super+f; fi ;;&
+    *FULLSCREEN*) wmctrl -i -r "$window" -b remove,fullscreen ;;
+    *MAXIMIZED*) wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz ;;
+  esac
+  # Any dialog left open goes too.
+  xdotool key Escape
+  sleep 1
+}
+
+# Runs in the test's own shell, which alone can wait for the game.
+check_file_exit() {
+  game_key alt+f
+  sleep 0.5
+  xdotool key x
+  await_exit || { echo "still running after File, Exit"; return 1; }
+  ((status == 0)) || { echo "File, Exit ended the game with status $status"; return 1; }
+}
+
+# The game on the desktop started: the empty desktop first (to tell the
+# windows from it), then the game, then the checks.
+play_game() {  # program
+  if [[ "$desktop" == mutter_wayland ]]; then
+    # mutter passes on motion from XTEST only after a first button press.
+    xdotool mousemove $((screen_w - 10)) $((screen_h - 10)) click 1
+  fi
+  if [[ "$desktop" == sway ]]; then
+    local ax ay aw ah
+    read -r ax ay aw ah <<<"$(work_area)"
+    restless_part="0 0 $((screen_w - 1)) $((ay - 1))"
+  fi
+  park_pointer
+  sleep 0.5
+  settle_screen empty
+  start_game "$1"
+  if [[ "$session" == x11 ]]; then x_game_window; fi
+  wait_for grep -q '^window ' "$work/app.out" || fail "the game printed no window: $(head -3 "$work/app.err")"
+  sleep 1
+  play_checks
+}
+
+# Runs the checks ($DESKTOP_CHECKS, when set, names the few to run); those
+# named in $expected_failures may fail (not yet fixed) and must then fail,
+# so that the list is kept up to date.
+all_checks="first_size drag resize_request maximize pointer_steering dialogs steering_panel largest_size file_exit"
+play_checks() {
+  local check failed=0 result
+  for check in ${DESKTOP_CHECKS:-$all_checks}; do
+    echo "--- $check"
+    if [[ "$check" == file_exit ]]; then
+      if kill -0 "$app" 2>/dev/null && check_file_exit; then result=pass; else result=fail; fi
+    elif ("check_$check"); then
+      result=pass
+    else
+      result=fail
+    fi
+    if [[ " ${expected_failures:-} " == *" $check "* ]]; then
+      if [[ "$result" == pass ]]; then
+        echo "check $check on $desktop: passed, but it is listed as failing"
+        failed=1
+      else
+        echo "check $check on $desktop: failed, as expected for now"
+      fi
+    else
+      echo "check $check on $desktop: $result"
+      [[ "$result" == pass ]] || failed=1
+    fi
+    [[ "$result" == pass ]] || restore_window
+  done
+  return "$failed"
+}
