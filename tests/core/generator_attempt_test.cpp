@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "core/generator.h"
-#include "scripted_random.h"
+#include "support/scripted_random.h"
 
 namespace mazewend {
 namespace {
 
-using testing::Heading;
-using testing::KeepHeading;
-using testing::RndFor;
-using testing::ScriptedRandom;
+using test::Heading;
+using test::KeepHeading;
+using test::RndFor;
+using test::ScriptedRandom;
 
 // ---------------------------------------------------------------------------
 // Start cell. Columns pass with <= a or >= W - a, rows only with < b or > H - b,

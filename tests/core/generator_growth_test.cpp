@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "core/generator.h"
-#include "scripted_random.h"
+#include "support/scripted_random.h"
 
 namespace mazewend {
 namespace {
 
-using testing::ChangeHeading;
-using testing::Heading;
-using testing::KeepHeading;
-using testing::ScriptedRandom;
-using testing::ScriptFinished;
+using test::ChangeHeading;
+using test::Heading;
+using test::KeepHeading;
+using test::ScriptedRandom;
+using test::ScriptFinished;
 
 constexpr Integer Wall = 50;  // a carved cell that belongs to no path in play
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/generator.h"
-#include "scripted_random.h"
+#include "support/scripted_random.h"
 
 namespace mazewend {
 namespace {
@@ -30,7 +30,7 @@ TEST_P(MazeSize, OnlyPlayableSizesReachTheGenerator) {
   state.Grid[0][0] = 9;
   state.PathCount = 4;
   state.CheeseCount = 2;
-  testing::ScriptedRandom random;  // any draw would fail the test
+  test::ScriptedRandom random;  // any draw would fail the test
 #ifdef NDEBUG
   EXPECT_EQ(GenerateMaze(state, random), 0);
   EXPECT_EQ(state.Grid[0][0], 9);
