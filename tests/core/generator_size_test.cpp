@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/generator.h"
+#include "support/case_names.h"
 #include "support/scripted_random.h"
 
 namespace mazewend {
@@ -47,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Table, MazeSize,
                                            SizeCase{101, 3, true}, SizeCase{1, 101, true}, SizeCase{8, 2, false},
                                            SizeCase{8, 1, false}, SizeCase{8, 0, false}, SizeCase{0, 5, false},
                                            SizeCase{-1, 5, false}, SizeCase{102, 5, false}, SizeCase{5, 102, false},
-                                           SizeCase{150, 150, false}, SizeCase{8, -3, false}));
+                                           SizeCase{150, 150, false}, SizeCase{8, -3, false}),
+                         [](const ::testing::TestParamInfo<SizeCase>& info) {
+                           return test::NumberName(info.param.width) + "x" + test::NumberName(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace mazewend
