@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/steering_fakes.h"
+#include "support/laid_out_game.h"
 
 namespace mazewend {
 namespace {

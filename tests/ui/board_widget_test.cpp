@@ -8,7 +8,7 @@
 #include <QRegion>
 #include <QtTest>
 
-#include "support/steering_fakes.h"
+#include "support/laid_out_game.h"
 #include "ui/board_widget.h"
 
 using namespace mazewend;
