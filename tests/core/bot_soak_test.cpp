@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/game.h"
 #include "core/settings.h"
 #include "steering/steering.h"
@@ -23,6 +25,10 @@ struct SoakCase {
   bool byPointer;
   int games;
 };
+
+void PrintTo(const SoakCase& c, std::ostream* os) {
+  *os << c.width << " x " << c.height << (c.byPointer ? " by pointer, " : " by keys, ") << c.games << " games";
+}
 
 class BotSoak : public ::testing::TestWithParam<SoakCase> {};
 

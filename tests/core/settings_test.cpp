@@ -19,10 +19,6 @@
 namespace mazewend {
 namespace {
 
-void PrintTo(const test::FakeSettingsStore::Call& c, std::ostream* os) {
-  *os << c.op << "(" << c.application << ", " << c.section << ", " << c.key << ", \"" << c.text << "\")";
-}
-
 test::FakeSettingsStore::Call Get(const char* key, const char* defaultText) {
   return {"get", "Mazewend", "Settings", key, defaultText};
 }
@@ -102,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"", False, NavMouse, False}, TextCase{"   ", False, NavMouse, False},
                       TextCase{"nan", False, NavMouse, False}, TextCase{"inf", False, NavMouse, False},
                       TextCase{"1x", False, NavMouse, False}, TextCase{"Truely", False, NavMouse, False}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return test::CaseName(info.param.text); });
+    [](const ::testing::TestParamInfo<TextCase>& row) { return test::CaseName(row.param.text); });
 
 TEST(SaveSettings, WritesFourKeysInOrderAsTheirFieldsNewTexts) {
   test::FakeSettingsStore store;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -51,6 +52,9 @@ class FakeSettingsStore final : public SettingsStore {
     std::string key;
     std::string text;  // the default of a get, the text of a save
     friend bool operator==(const Call&, const Call&) = default;
+    friend void PrintTo(const Call& c, std::ostream* os) {
+      *os << c.op << "(" << c.application << ", " << c.section << ", " << c.key << ", \"" << c.text << "\")";
+    }
   };
 
   std::string GetSetting(std::string_view application, std::string_view section, std::string_view key,
