@@ -13,9 +13,9 @@
 
 #include "core/board.h"
 #include "core/game_host.h"
-#include "core/settings.h"
-#include "platform/sound_player.h"
+#include "core/settings_store.h"
 #include "steering/steering_platform.h"
+#include "ui/sound_player.h"
 
 namespace mazewend::test {
 
