@@ -15,7 +15,7 @@
 namespace mazewend {
 namespace {
 
-using testing::LaidOutGame;
+using test::LaidOutGame;
 
 struct MoveCase {
   const char* name;

@@ -4,6 +4,7 @@
 // game with sensible options.
 
 #include "core/settings.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"1e3", True, NavMouse, False}, TextCase{"maybe", False, NavMouse, False},
                       TextCase{"", False, NavMouse, False}, TextCase{"   ", False, NavMouse, False},
                       TextCase{"nan", False, NavMouse, False}, TextCase{"inf", False, NavMouse, False},
-                      TextCase{"1x", False, NavMouse, False}, TextCase{"Truely", False, NavMouse, False}));
+                      TextCase{"1x", False, NavMouse, False}, TextCase{"Truely", False, NavMouse, False}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return test::CaseName(info.param.text); });
 
 TEST(SaveSettings, WritesFourKeysInOrderAsTheirFieldsNewTexts) {
   FakeStore store;

@@ -57,25 +57,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Before any clamp every screen offers the same sizes; then the work
         // area's limit takes over, 93.75 cells rounding to 94.
-        ListCase{"LargeScreen", {0, 0, 3000, 3000}, 0, 0, false, 0,
+        ListCase{"large_screen", {0, 0, 3000, 3000}, 0, 0, false, 0,
                  {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "39 x 24", "50 x 31", "65 x 41",
                   "85 x 53", "94 x 69", "94 x 90", "94 x 94"}},
-        ListCase{"SmallScreenBarHidden", {0, 0, 1024, 740}, 120, 690, false, 330,
+        ListCase{"small_screen_bar_hidden", {0, 0, 1024, 740}, 120, 690, false, 330,
                  {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "32 x 22"}},
         // 14640 twips of client height are 30.5 rows, which rounds to even.
-        ListCase{"FullHdBarShown", {0, 40, 1920, 1080}, 120, 690, true, 270,
+        ListCase{"full_hd_bar_shown", {0, 40, 1920, 1080}, 120, 690, true, 270,
                  {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "39 x 24", "50 x 30",
                   "60 x 30"}},
-        ListCase{"UltraHdStopsAt99", {0, 0, 3840, 2160}, 0, 0, false, 0,
+        ListCase{"ultra_hd_stops_at_99", {0, 0, 3840, 2160}, 0, 0, false, 0,
                  {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "39 x 24", "50 x 31", "65 x 41",
                   "85 x 53", "99 x 68"}},
-        ListCase{"HugeSquareCappedBothWays", {0, 0, 4000, 4000}, 0, 0, false, 0,
+        ListCase{"huge_square_capped_both_ways", {0, 0, 4000, 4000}, 0, 0, false, 0,
                  {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "39 x 24", "50 x 31", "65 x 41",
                   "85 x 53", "99 x 69", "99 x 90", "99 x 99"}},
-        ListCase{"TooSmallForFirstSize", {0, 0, 160, 120}, 0, 0, false, 0, {" 8 x  5", " 5 x  4"}},
+        ListCase{"too_small_for_first_size", {0, 0, 160, 120}, 0, 0, false, 0, {" 8 x  5", " 5 x  4"}},
         // Fewer than three rows would leave the generator nothing to pick.
-        ListCase{"TinyRaisedToThreeRows", {0, 0, 100, 60}, 0, 0, false, 0, {" 8 x  5", " 3 x  3"}},
-        ListCase{"FrameLargerThanWorkArea", {0, 0, 100, 100}, 3000, 3000, true, 270, {" 8 x  5", " 1 x  3"}}),
+        ListCase{"tiny_raised_to_three_rows", {0, 0, 100, 60}, 0, 0, false, 0, {" 8 x  5", " 3 x  3"}},
+        ListCase{"frame_larger_than_work_area", {0, 0, 100, 100}, 3000, 3000, true, 270, {" 8 x  5", " 1 x  3"}}),
     [](const ::testing::TestParamInfo<ListCase>& param) { return param.param.name; });
 
 TEST(WorkArea, CentreAndLimits) {
