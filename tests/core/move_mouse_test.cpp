@@ -142,5 +142,15 @@ TEST(MoveMouseBounds, StaleCellsBeyondTheMazeAreNeverEntered) {
   EXPECT_EQ(laid.Top(), 960);
 }
 
+TEST(StepSizes, EquallyWidePicturesGiveFortyEightTwipsAndNineSteps) {
+  GameState state;
+  SetStepSizes(state, 480, 480);
+  EXPECT_EQ(state.StepSize, 48.0f);
+  EXPECT_EQ(state.MaxSteps, 9.0f);
+  SetStepSizes(state, 240, 480);
+  EXPECT_EQ(state.StepSize, 24.0f);
+  EXPECT_EQ(state.MaxSteps, 19.0f);
+}
+
 }  // namespace
 }  // namespace mazewend

@@ -184,15 +184,5 @@ TEST(SaveSettings, EverySavedChoiceReadsBackUnchanged) {
   }
 }
 
-TEST(StepSizes, EquallyWidePicturesGiveFortyEightTwipsAndNineSteps) {
-  GameState state;
-  SetStepSizes(state, 480, 480);
-  EXPECT_EQ(state.StepSize, 48.0f);
-  EXPECT_EQ(state.MaxSteps, 9.0f);
-  SetStepSizes(state, 240, 480);
-  EXPECT_EQ(state.StepSize, 24.0f);
-  EXPECT_EQ(state.MaxSteps, 19.0f);
-}
-
 }  // namespace
 }  // namespace mazewend
