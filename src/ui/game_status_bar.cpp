@@ -1,7 +1,5 @@
 #include "ui/game_status_bar.h"
 
-#include <cmath>
-
 #include <QStatusBar>
 
 #include "art.h"
@@ -27,8 +25,6 @@ constexpr PanelLook Panels[GameStatusBar::LastPanel + 1] = {
 };
 
 constexpr int FirstModePanel = 3;
-
-int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
 }  // namespace
 
