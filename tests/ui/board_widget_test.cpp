@@ -81,7 +81,7 @@ QImage RenderedAt(QWidget& widget, qreal ratio) {
 // The board as its pictures, made for `ratio`, put it together: teal, a stone
 // picture on each stone cell, the cheese on its cells, the mouse at the
 // pixel its twips round to.
-QImage Expected(const testing::LaidOutGame& laid, const QPoint& mouseAt, qreal ratio) {
+QImage Expected(const test::LaidOutGame& laid, const QPoint& mouseAt, qreal ratio) {
   const QImage stone = mazewend::art::CrispPixmap(mazewend::art::Art::Stone, ratio).toImage();
   const int cell = stone.width();
   QImage image(laid.state.MazeWidth * cell, laid.state.MazeHeight * cell, QImage::Format_RGB32);
@@ -132,7 +132,7 @@ class BoardWidgetTest : public QObject {
   void drawsTheMouseWhereItsTwipsRound() {
     QFETCH(QPointF, twips);
     QFETCH(QPoint, pixels);
-    testing::LaidOutGame laid({"######", "#...c#", "#....#", "######"});
+    test::LaidOutGame laid({"######", "#...c#", "#....#", "######"});
     LayStones(laid);
     laid.board.SetMousePosition(static_cast<Single>(twips.x()), static_cast<Single>(twips.y()));
     laid.board.SetMousePicture(Picture::MouseRight);
@@ -160,7 +160,7 @@ class BoardWidgetTest : public QObject {
   void paintsEachCellAsItsPictureAtEveryScale() {
     QFETCH(qreal, ratio);
     QFETCH(int, boardTop);
-    testing::LaidOutGame laid({"#######", "#..#..#", "#.##.c#", "#######"});
+    test::LaidOutGame laid({"#######", "#..#..#", "#.##.c#", "#######"});
     LayStones(laid);
     laid.board.SetMousePosition(960 + 10, 480 + 23);  // 64.67, 33.53 pixels
     laid.board.SetMousePicture(Picture::MouseRight);
