@@ -20,7 +20,7 @@ play_packages=(
 # The tests and benchmarks besides: GoogleTest, Google Benchmark, the X and
 # Wayland sessions the end-to-end tests drive, and the package checks.
 packages=(
-  strace
+  strace clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core python3 dbus-daemon
   weston appstream desktop-file-utils lintian dpkg-dev file man-db groff-base
