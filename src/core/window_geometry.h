@@ -9,8 +9,7 @@ namespace mazewend {
 
 // FrameWidth and FrameHeight from the window's outer size and its client size,
 // both in pixels.
-void MeasureFrame(GameState& state, Long outerWidth, Long outerHeight, Long clientWidth, Long clientHeight,
-                  Single twipsPerPixelX, Single twipsPerPixelY);
+void MeasureFrame(GameState& state, Long outerWidth, Long outerHeight, Long clientWidth, Long clientHeight);
 
 // The largest client area a maze may fill, in twips.
 struct ClientLimits {
@@ -20,8 +19,7 @@ struct ClientLimits {
 
 // Sets CenterX and CenterY from the work area and gives the largest client
 // size: the work area less the frame, and less the status bar when it shows.
-ClientLimits MeasureWorkArea(GameState& state, const PixelRect& workArea, Single twipsPerPixelX,
-                             Single twipsPerPixelY, Single statusBarHeight);
+ClientLimits MeasureWorkArea(GameState& state, const PixelRect& workArea, Single statusBarHeight);
 
 // The Move of a size choice, in twips.
 struct WindowPlacement {
@@ -38,7 +36,6 @@ struct WindowPlacement {
 WindowPlacement FitWindow(GameState& state, Single cellW, Single cellH, Single statusBarHeight);
 
 // How much client height the maze still lacks after the move, in twips.
-Single Shortfall(const GameState& state, Single cellH, Long clientHeightPixels, Single twipsPerPixelY,
-                 Single statusBarHeight);
+Single Shortfall(const GameState& state, Single cellH, Long clientHeightPixels, Single statusBarHeight);
 
 }  // namespace mazewend

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "art.h"
+#include "core/program_name.h"
 #include "dialogs/clickable_label.h"
 #include "dialogs/dialog_layout.h"
 
@@ -63,7 +64,7 @@ AboutDialog::AboutDialog(LinkOpener& links, QWidget* owner) : QDialog(owner, Dia
 }
 
 void AboutDialog::BuildControls() {
-  versionLabel_ = MakeText<QLabel>(this, "versionLabel", "Mazewend ");
+  versionLabel_ = MakeText<QLabel>(this, "versionLabel", QString::fromLatin1(ProgramName) + ' ');
   stoneTileByVersion_ =
       MakePicture<QLabel>(this, "stoneTileByVersion", TwipsRect(2880, 360, 240, 240), art::Art::SmallStone);
   noticeLabel_ = MakeText<QLabel>(this, "noticeLabel", MAZEWEND_NOTICE);

@@ -36,14 +36,12 @@ WindowFitter::WindowFitter(QMainWindow& window, QtWindowServices& services, Game
 void WindowFitter::MeasureFrame() {
   const PixelRect outer = services_.GetWindowRect();
   const PixelRect client = services_.GetClientRect();
-  mazewend::MeasureFrame(state_, outer.Right - outer.Left, outer.Bottom - outer.Top, client.Right, client.Bottom,
-                         services_.TwipsPerPixelX(), services_.TwipsPerPixelY());
+  mazewend::MeasureFrame(state_, outer.Right - outer.Left, outer.Bottom - outer.Top, client.Right, client.Bottom);
   fittedFrame_ = services_.FrameMargins();
 }
 
 ClientLimits WindowFitter::MeasureWorkArea() {
-  return mazewend::MeasureWorkArea(state_, services_.WorkArea(), services_.TwipsPerPixelX(),
-                                   services_.TwipsPerPixelY(), statusBarHeight_());
+  return mazewend::MeasureWorkArea(state_, services_.WorkArea(), statusBarHeight_());
 }
 
 void WindowFitter::FitToMaze(bool place) {
@@ -54,8 +52,7 @@ void WindowFitter::FitToMaze(bool place) {
   } else {
     services_.ResizeOuter(size);
   }
-  const Single shortfall = Shortfall(state_, cellH_, services_.GetClientRect().Bottom, services_.TwipsPerPixelY(),
-                                     statusBarHeight_());
+  const Single shortfall = Shortfall(state_, cellH_, services_.GetClientRect().Bottom, statusBarHeight_());
   if (shortfall > 0) {
     state_.FormHeight = state_.FormHeight + shortfall;
     HoldSize();

@@ -33,8 +33,6 @@ class PointerAtCell final : public WindowServices {
   bool IsMainWindowMinimized() override { return false; }
   CursorPoint GetCursorPos() override { return cursor; }
   CursorPoint ClientOrigin() override { return CursorPoint{0, 0}; }
-  Single TwipsPerPixelX() override { return 15; }
-  Single TwipsPerPixelY() override { return 15; }
   CursorPoint cursor;
 };
 

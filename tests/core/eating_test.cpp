@@ -95,7 +95,7 @@ TEST(Eating, AnEatenPieceIsNeverEatenAgain) {
   EXPECT_EQ(CountOf(laid.host.calls, "sound Njam.wav"), 1);
   EXPECT_EQ(CountOf(laid.host.calls, "busy on"), 0);
   EXPECT_EQ(laid.state.EatenCount, 1);
-  EXPECT_EQ(laid.board.PanelText(2), "2");
+  EXPECT_EQ(laid.board.PanelText(Panel::CheeseLeft), "2");
   for (Integer piece : {2, 3}) {
     EXPECT_EQ(laid.state.Cheeses[piece].Eaten, False) << piece;
     EXPECT_TRUE(laid.board.Cheese(piece).Visible) << piece;

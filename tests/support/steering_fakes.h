@@ -45,8 +45,6 @@ class FakeWindowServices final : public WindowServices {
   }
   CursorPoint ClientOrigin() override { return clientOrigin; }
   bool IsPointerInSight() override { return pointerInSight; }
-  Single TwipsPerPixelX() override { return 15; }
-  Single TwipsPerPixelY() override { return 15; }
 
   bool foreground = true;
   bool minimized = false;
@@ -93,8 +91,8 @@ class LoggingObserver final : public BoardObserver {
   LoggingObserver(const Board& board, std::vector<std::string>& log) : board_(board), log_(log) {}
   void BoardReplaced() override { log_.push_back("board replaced"); }
   void AreaChanged(const TwipRect&) override {}
-  void PanelTextChanged(int panel) override {
-    log_.push_back("panel " + std::to_string(panel) + " = " + board_.PanelText(panel));
+  void PanelTextChanged(Panel panel) override {
+    log_.push_back("panel " + std::to_string(static_cast<int>(panel)) + " = " + board_.PanelText(panel));
   }
 
  private:
@@ -131,7 +129,7 @@ struct LaidOutGame {
         }
       }
     }
-    board.SetPanelText(2, std::to_string(state.CheeseCount));
+    board.SetPanelText(Panel::CheeseLeft, std::to_string(state.CheeseCount));
   }
 
   // Puts the mouse at (left, top) twips, facing `tag`, with JustMoved as given.
