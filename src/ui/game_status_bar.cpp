@@ -1,7 +1,5 @@
 #include "ui/game_status_bar.h"
 
-#include <cmath>
-
 #include <QStatusBar>
 
 #include "art.h"
@@ -33,8 +31,6 @@ constexpr int FirstModePanel = static_cast<int>(Panel::KeyboardMode);
 int ModePanel(Integer navigation) {
   return (navigation == NavMousePaused ? NavMouse : navigation) + FirstModePanel;
 }
-
-int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
 }  // namespace
 

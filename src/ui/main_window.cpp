@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "art.h"
+#include "window_icon.h"
 #include "core/program_name.h"
 #include "core/settings.h"
 #include "core/size_list.h"
@@ -31,7 +31,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
                                 services.host, std::move(services.pause)})),
       boardView_(new BoardWidget(session_->GameBoard(), session_->State(), this)) {
   setWindowTitle(ProgramName);
-  setWindowIcon(QIcon(art::Pixmap(art::Art::WindowIcon)));
+  setWindowIcon(art::WindowIconSet());
   // Sizable, with minimize and close but no maximize: the window is held at
   // the size that fits the maze.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
