@@ -44,6 +44,27 @@ WindowPlacement FitWindow(GameState& state, Single cellW, Single cellH, Single s
   return placement;
 }
 
+namespace {
+
+// The start of a span of `length` that lies within [low, high) if it can,
+// moved as little as possible; a span too long for it starts at `low`.
+double WithinSpan(double start, double length, double low, double high) {
+  if (start + length > high) start = high - length;
+  return start < low ? low : start;
+}
+
+}  // namespace
+
+WindowPlacement KeepInWorkArea(WindowPlacement placement, Single outerHeight, const PixelRect& workArea) {
+  const double left = static_cast<double>(workArea.Left) * TwipsPerPixel;
+  const double right = static_cast<double>(workArea.Right) * TwipsPerPixel;
+  const double top = static_cast<double>(workArea.Top) * TwipsPerPixel;
+  const double bottom = static_cast<double>(workArea.Bottom) * TwipsPerPixel;
+  if (placement.Width <= right - left) placement.Left = Stored(WithinSpan(placement.Left, placement.Width, left, right));
+  placement.Top = Stored(WithinSpan(placement.Top, outerHeight, top, bottom));
+  return placement;
+}
+
 Single Shortfall(const GameState& state, Single cellH, Long clientHeightPixels, Single statusBarHeight) {
   double shortfall = static_cast<double>(state.MazeHeight) * cellH -
                      static_cast<double>(clientHeightPixels) * TwipsPerPixel;

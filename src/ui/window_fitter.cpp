@@ -37,11 +37,14 @@ void WindowFitter::MeasureFrame() {
 }
 
 ClientLimits WindowFitter::MeasureWorkArea() {
-  return mazewend::MeasureWorkArea(state_, services_.WorkArea(), statusBarHeight_());
+  workArea_ = services_.WorkArea();
+  return mazewend::MeasureWorkArea(state_, workArea_, statusBarHeight_());
 }
 
 void WindowFitter::FitToMaze(bool place) {
-  const WindowPlacement placement = FitWindow(state_, cellW_, cellH_, statusBarHeight_());
+  const WindowPlacement placement =
+      KeepInWorkArea(FitWindow(state_, cellW_, cellH_, statusBarHeight_()), state_.FormHeight + state_.FrameHeight,
+                     workArea_);
   const QSize size(TwipsToPixels(placement.Width), TwipsToPixels(placement.Height));
   if (place) {
     services_.MoveOuter(QRect(QPoint(TwipsToPixels(placement.Left), TwipsToPixels(placement.Top)), size));
