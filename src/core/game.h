@@ -17,9 +17,10 @@ inline constexpr int EatingWaitMs = 800;
 // The winning wait: the last piece is gone, and the next maze comes after it.
 inline constexpr int WinningWaitMs = 1200;
 
-// With fake stones on, a passage cell whose draw falls below this shows a
-// stone the mouse walks under: one in forty, never on the start or the cheese.
-inline constexpr Single FakeStoneRate = 0.025f;
+// With fake stones on, a passage cell shows a stone the mouse walks under
+// when its draw falls below this (the start and the cheese never do): about
+// one in forty.
+inline constexpr Single FakeStoneChance = 0.025f;
 
 // The mouse moves in sub-steps of a tenth of its picture's width.
 inline constexpr double SubStepsPerMouseWidth = 10.0;
