@@ -6,6 +6,8 @@
 
 #include "core/random_source.h"
 #include "dialogs/qt_link_opener.h"
+#include "platform/data_folders.h"
+#include "platform/player_language.h"
 #include "platform/qt_settings_store.h"
 #include "platform/quit_on_signal.h"
 #include "platform/sdl_joystick.h"
@@ -20,6 +22,9 @@ int main(int argc, char* argv[]) {
   using namespace mazewend;
   QApplication app(argc, argv);
   QuitOnSignal quitOnSignal;
+  // Before the first widget, so every text is made in the player's language.
+  PlayerLanguage language(DataFolders());
+  language.Install(app);
 
   QtSettingsStore settings;
   auto random = StandardRandomSource::FromClock();
