@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxkbcommon-dev libsdl2-dev
   libx11-dev libxcb1-dev libxcb-xinput-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core python3
+  xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core python3 dbus-daemon
   weston qt6-wayland appstream desktop-file-utils lintian dpkg-dev file man-db groff-base
   pulseaudio
 )

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "art.h"
+#include "core/settings.h"
 #include "core/size_list.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/settings_dialog.h"

@@ -7,7 +7,7 @@
 #include <QRect>
 
 #include "core/basic_types.h"
-#include "platform/paused_pointer_watch.h"
+#include "ui/paused_pointer_watch.h"
 #include "steering/steering_platform.h"
 
 namespace mazewend {

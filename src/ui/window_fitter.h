@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "core/game_state.h"
-#include "core/size_list.h"
+#include "core/window_geometry.h"
 
 class QMainWindow;
 

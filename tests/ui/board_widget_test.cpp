@@ -19,7 +19,7 @@ const QColor Teal(0, 128, 128);
 const QColor Marker(255, 0, 255);
 
 // Lays a stone picture on every '#' of the laid-out maze, as a new game does.
-void LayStones(testing::LaidOutGame& laid) {
+void LayStones(test::LaidOutGame& laid) {
   int stones = 0;
   for (Integer y = 0; y < laid.state.MazeHeight; ++y) {
     for (Integer x = 0; x < laid.state.MazeWidth; ++x) {
@@ -67,7 +67,7 @@ class BoardWidgetTest : public QObject {
   Q_OBJECT
  private Q_SLOTS:
   void paintsBeyondTheMaze() {
-    testing::LaidOutGame laid({"#####", "#.c.#", "#...#", "#####"});
+    test::LaidOutGame laid({"#####", "#.c.#", "#...#", "#####"});
     LayStones(laid);
     laid.board.SetMousePosition(480, 480);
     laid.board.SetMousePicture(Picture::MouseRight);

@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include "ui/qt_game_host.h"
-#include "platform/sound_player.h"
+#include "ui/sound_player.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/settings_dialog.h"
 #include "platform/player_language.h"
+#include "platform/qt_message_box.h"
 #include "steering/steering.h"
 #include "support/main_window_fixture.h"
-#include "ui/qt_message_box.h"
 #include "ui/status_panel.h"
 
 using namespace mazewend;
