@@ -21,6 +21,9 @@
 int main(int argc, char* argv[]) {
   using namespace mazewend;
   QApplication app(argc, argv);
+  // Names the desktop entry, so that docks and task switchers tie the window
+  // to its launcher and icon (the Wayland app id).
+  QGuiApplication::setDesktopFileName("org.example.mazewend");
   QuitOnSignal quitOnSignal;
   // Before the first widget, so every text is made in the player's language.
   PlayerLanguage language(DataFolders());

@@ -29,6 +29,12 @@ constexpr PanelLook Panels[GameStatusBar::LastPanel + 1] = {
 
 constexpr int FirstModePanel = 3;
 
+// Pointer steering paused by a key is still pointer steering: the mouse's
+// panel stays, as there is no panel of its own for the pause.
+int ModePanel(Integer navigation) {
+  return (navigation == NavMousePaused ? NavMouse : navigation) + FirstModePanel;
+}
+
 int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
 }  // namespace
@@ -68,7 +74,7 @@ void GameStatusBar::ShowAsSet(const GameState& state) {
     return;
   }
   for (int panel = FirstModePanel; panel <= LastPanel; ++panel) {
-    panels_[panel]->setVisible(panel == state.Navigation + FirstModePanel);
+    panels_[panel]->setVisible(panel == ModePanel(state.Navigation));
   }
   bar_.show();
 }

@@ -151,6 +151,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   Q_EMIT layoutChanged();
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) fitter_->StateChanged();
+}
+
 void MainWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   GeometryChanged();
