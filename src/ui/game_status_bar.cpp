@@ -1,7 +1,5 @@
 #include "ui/game_status_bar.h"
 
-#include <cmath>
-
 #include <QCoreApplication>
 #include <QStatusBar>
 
@@ -34,8 +32,6 @@ constexpr int FirstModePanel = 3;
 int ModePanel(Integer navigation) {
   return (navigation == NavMousePaused ? NavMouse : navigation) + FirstModePanel;
 }
-
-int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "ui/window_fitter.h"
 
-#include <cmath>
-
 #include <QMainWindow>
 
 #include "ui/qt_window_services.h"
@@ -9,8 +7,6 @@
 namespace mazewend {
 
 namespace {
-
-int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
 // Changes of size closer together than this come from a drag.
 constexpr int SettleMilliseconds = 250;
