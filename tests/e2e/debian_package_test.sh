@@ -28,15 +28,10 @@ if grep -q '^E: ' "$work/lintian.txt"; then fail "lintian reports errors"; fi
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's:^\./:/:' >"$work/contents"
 for file in /usr/games/mazewend /usr/share/games/mazewend/Njam.wav \
     /usr/share/applications/org.example.mazewend.desktop /usr/share/metainfo/org.example.mazewend.metainfo.xml \
-<<<<<<< HEAD
-    /usr/share/man/man6/mazewend.6.gz /usr/share/icons/hicolor/64x64/apps/mazewend.png \
-    /usr/share/doc/mazewend/copyright /usr/share/doc/mazewend/changelog.Debian.gz \
-    /usr/share/games/mazewend/translations/mazewend_{de,es,fr,it,nl,pl,pt_BR,ru}.qm; do
-=======
     /usr/share/man/man6/mazewend.6.gz /usr/share/icons/hicolor/16x16/apps/mazewend.png \
     /usr/share/icons/hicolor/64x64/apps/mazewend.png /usr/share/icons/hicolor/scalable/apps/mazewend.svg \
-    /usr/share/doc/mazewend/copyright /usr/share/doc/mazewend/changelog.Debian.gz; do
->>>>>>> main
+    /usr/share/doc/mazewend/copyright /usr/share/doc/mazewend/changelog.Debian.gz \
+    /usr/share/games/mazewend/translations/mazewend_{de,es,fr,it,nl,pl,pt_BR,ru}.qm; do
   grep -qx "$file" "$work/contents" || fail "not in the package: $file"
 done
 if grep -q '^/usr/local\|^/usr/bin/' "$work/contents"; then fail "files outside Debian's places for a game"; fi
