@@ -13,16 +13,7 @@
 #include <QWidget>
 
 #include "ui/qt_game_host.h"
-#include "ui/sound_player.h"
-
-namespace {
-
-class SilentSound final : public mazewend::SoundPlayer {
- public:
-  void Play(std::string_view) override {}
-};
-
-}  // namespace
+#include "support/fakes.h"
 
 class QtGameHostTest : public QObject {
   Q_OBJECT
@@ -43,7 +34,7 @@ void QtGameHostTest::sleepBlocksAtLeastTheTimeAsked() {
   QFETCH(int, milliseconds);
   QWidget window;
   QTimer steeringTimer;
-  SilentSound sound;
+  mazewend::test::FakeSound sound;
   mazewend::QtGameHost host(window, steeringTimer, sound);
 
   bool handled = false;
@@ -64,7 +55,7 @@ void QtGameHostTest::busyDisablesTheWindowOnlyOnTheScreen() {
   QWidget window;
   auto* child = new QWidget(&window);
   QTimer steeringTimer;
-  SilentSound sound;
+  mazewend::test::FakeSound sound;
   mazewend::QtGameHost host(window, steeringTimer, sound);
   int enabledChanges = 0;
   struct Counter final : QObject {
