@@ -8,11 +8,12 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 mode="${1:-all}"
 [[ "$mode" == all || "$mode" == play ]] || { echo "usage: $0 [play]" >&2; exit 2; }
 
-# Building and playing: the compiler, Qt 6 with its Wayland platform, SDL2's
-# headers (the game opens SDL itself when it first needs it), XCB.
+# Building and playing: the compiler, Qt 6 with its Wayland platform and its
+# translation tools and catalogues, SDL2's headers (the game opens SDL itself
+# when it first needs it), XCB.
 play_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libsdl2-dev
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxkbcommon-dev libsdl2-dev
   libx11-dev libxcb1-dev libxcb-xinput-dev
   qt6-wayland
 )

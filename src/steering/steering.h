@@ -4,11 +4,13 @@
 // joystick and mouse-pointer ticks.
 
 #include "core/game.h"
+#include "core/translatable.h"
 #include "steering/steering_platform.h"
 
 namespace mazewend {
 
-inline constexpr const char* JoystickErrorText = "Error reading joystick position. Try reading another one?";
+inline constexpr const char* JoystickErrorText =
+    QT_TRANSLATE_NOOP("mazewend::core", "Error reading joystick position. Try reading another one?");
 
 // Key codes of the arrow keys as the key handler receives them.
 inline constexpr Integer KeyLeft = 37;
