@@ -1,5 +1,7 @@
 #include "ui/game_status_bar.h"
 
+#include <algorithm>
+
 #include <QStatusBar>
 
 #include "art.h"
@@ -57,7 +59,15 @@ GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
   bar_.setFixedHeight(bar_.sizeHint().height());
 }
 
-void GameStatusBar::SetText(int panel, const QString& text) { panels_.at(panel)->SetText(text); }
+void GameStatusBar::SetText(int panel, const QString& text) {
+  StatusPanel* widget = panels_.at(panel);
+  widget->SetText(text);
+  // The size and the count keep their design width unless a larger desktop
+  // font needs more for the whole text.
+  if (panel < FirstModePanel) {
+    widget->setFixedWidth(std::max(TwipsToPixels(Panels[panel].widthTwips), widget->sizeHint().width()));
+  }
+}
 
 QString GameStatusBar::Text(int panel) const { return panels_.at(panel)->Text(); }
 
