@@ -46,7 +46,7 @@ std::optional<Integer> SteeringOptionFor(Integer navigation) {
 }
 
 SettingsDialog::SettingsDialog(SettingsHost& host, QWidget* owner) : QDialog(owner, DialogFlags), host_(host) {
-  setWindowTitle("Settings");
+  setWindowTitle(tr("Settings"));
   BuildControls();
   LoadSettings();
 }
@@ -86,26 +86,26 @@ void SettingsDialog::BuildControls() {
   cornerStoneTile_ = MakePicture(this, "cornerStoneTile", art::Art::SmallStone);
   layout.AddPicture(cornerStoneTile_, TwipsRect(5400, 3000, 240, 240), StatusBarRow);
 
-  extraCheeseCheck_ = MakeCaptioned<QCheckBox>(this, "extraCheeseCheck", "multiple pieces of cheese");
+  extraCheeseCheck_ = MakeCaptioned<QCheckBox>(this, "extraCheeseCheck", tr("multiple pieces of cheese"));
   layout.AddText(extraCheeseCheck_, TwipsRect(2040, 480, 2175, 255), CheeseRow);
-  fakeStonesCheck_ = MakeCaptioned<QCheckBox>(this, "fakeStonesCheck", "fake stones");
+  fakeStonesCheck_ = MakeCaptioned<QCheckBox>(this, "fakeStonesCheck", tr("fake stones"));
   layout.AddText(fakeStonesCheck_, TwipsRect(2040, 1200, 2055, 255), StoneRow);
   // One parent makes the three option buttons one group: selecting one
   // deselects the others.
-  steeringOptions_[0] = MakeCaptioned<QRadioButton>(this, "keyboardSteeringOption", "navigate with keyboard");
+  steeringOptions_[0] = MakeCaptioned<QRadioButton>(this, "keyboardSteeringOption", tr("navigate with keyboard"));
   layout.AddText(steeringOptions_[0], TwipsRect(2040, 2040, 2415, 195), SteeringRow);
   steeringOptions_[1] =
-      MakeCaptioned<QRadioButton>(this, "joystickSteeringOption", "navigate with joystick and keyboard");
+      MakeCaptioned<QRadioButton>(this, "joystickSteeringOption", tr("navigate with joystick and keyboard"));
   layout.AddText(steeringOptions_[1], TwipsRect(2040, 2280, 2895, 195), SteeringRow);
-  steeringOptions_[2] = MakeCaptioned<QRadioButton>(this, "mouseSteeringOption", "navigate with mouse and keyboard");
+  steeringOptions_[2] = MakeCaptioned<QRadioButton>(this, "mouseSteeringOption", tr("navigate with mouse and keyboard"));
   layout.AddText(steeringOptions_[2], TwipsRect(2040, 2520, 2895, 195), SteeringRow);
-  statusBarCheck_ = MakeCaptioned<QCheckBox>(this, "statusBarCheck", "show status bar");
+  statusBarCheck_ = MakeCaptioned<QCheckBox>(this, "statusBarCheck", tr("show status bar"));
   layout.AddText(statusBarCheck_, TwipsRect(2040, 3120, 2055, 255), StatusBarRow);
 
   // The buttons come last, on top of everything else.
-  okButton_ = MakeCaptioned<QPushButton>(this, "okButton", "&OK");
+  okButton_ = MakeCaptioned<QPushButton>(this, "okButton", tr("&OK"));
   layout.AddButton(okButton_, TwipsRect(4680, 120, 1215, 375));
-  cancelButton_ = MakeCaptioned<QPushButton>(this, "cancelButton", "&Cancel");
+  cancelButton_ = MakeCaptioned<QPushButton>(this, "cancelButton", tr("&Cancel"));
   layout.AddButton(cancelButton_, TwipsRect(4680, 600, 1215, 375));
   okButton_->setDefault(true);
   layout.Apply(this);
