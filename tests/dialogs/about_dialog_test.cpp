@@ -268,10 +268,10 @@ void AboutDialogTest::growsAroundItsTextsAtEveryFont_data() {
 
 void AboutDialogTest::growsAroundItsTextsAtEveryFont() {
   QFETCH(int, points);
-  const mazewend::test::AppFontAt font(points);
-  RecordingLinkOpener links;
+  const test::AppFontAt font(points);
+  test::FakeLinkOpener links;
   AboutDialog dialog(links, &owner_);
-  const QString fault = mazewend::test::LayoutFault(dialog);
+  const QString fault = test::LayoutFault(dialog);
   QVERIFY2(fault.isEmpty(), qPrintable(fault));
   // The notice is one line, and its emblem beside it.
   auto* notice = Control<QLabel>(dialog, "noticeLabel");
