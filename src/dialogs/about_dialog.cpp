@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "art.h"
+#include "core/program_name.h"
 #include "dialogs/clickable_label.h"
 #include "dialogs/dialog_layout.h"
 
@@ -69,7 +70,7 @@ AboutDialog::AboutDialog(LinkOpener& links, QWidget* owner) : QDialog(owner, Dia
 
 void AboutDialog::BuildControls() {
   // The program's name and version read the same in every language.
-  versionLabel_ = MakeText<QLabel>(this, "versionLabel", "Mazewend ");
+  versionLabel_ = MakeText<QLabel>(this, "versionLabel", QString::fromLatin1(ProgramName) + ' ');
   stoneTileByVersion_ =
       MakePicture<QLabel>(this, "stoneTileByVersion", art::Art::SmallStone);
   noticeLabel_ = MakeText<QLabel>(this, "noticeLabel", tr(MAZEWEND_NOTICE));

@@ -18,7 +18,7 @@ struct PanelLook {
   const char* text;
 };
 
-constexpr PanelLook Panels[GameStatusBar::LastPanel + 1] = {
+constexpr PanelLook Panels[PanelCount + 1] = {
     {0, art::Art::SmallStone, ""},
     {1764, art::Art::SmallStone, ""},
     {1764, art::Art::SmallCheese, ""},
@@ -27,7 +27,7 @@ constexpr PanelLook Panels[GameStatusBar::LastPanel + 1] = {
     {2540, art::Art::SmallMouse, QT_TRANSLATE_NOOP("mazewend::GameStatusBar", "Mouse + keyboard")},
 };
 
-constexpr int FirstModePanel = 3;
+constexpr int FirstModePanel = static_cast<int>(Panel::KeyboardMode);
 
 // Pointer steering paused by a key is still pointer steering: the mouse's
 // panel stays, as there is no panel of its own for the pause.
@@ -39,7 +39,7 @@ int ModePanel(Integer navigation) {
 
 GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
   bar_.setSizeGripEnabled(false);
-  for (int panel = FirstPanel; panel <= LastPanel; ++panel) {
+  for (int panel = 1; panel <= PanelCount; ++panel) {
     const PanelLook& look = Panels[panel];
     auto* widget = new StatusPanel([picture = look.picture](qreal ratio) { return art::CrispPixmap(picture, ratio); },
                                    QCoreApplication::translate("mazewend::GameStatusBar", look.text), &bar_);
@@ -60,26 +60,29 @@ GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
   bar_.setFixedHeight(bar_.sizeHint().height());
 }
 
-void GameStatusBar::SetText(int panel, const QString& text) {
-  StatusPanel* widget = panels_.at(panel);
+void GameStatusBar::SetText(Panel panel, const QString& text) {
+  const int index = static_cast<int>(panel);
+  StatusPanel* widget = panels_.at(index);
   widget->SetText(text);
   // The size and the count keep their design width unless a larger desktop
   // font needs more for the whole text.
-  if (panel < FirstModePanel) {
-    widget->setFixedWidth(std::max(TwipsToPixels(Panels[panel].widthTwips), widget->sizeHint().width()));
+  if (index < FirstModePanel) {
+    widget->setFixedWidth(std::max(TwipsToPixels(Panels[index].widthTwips), widget->sizeHint().width()));
   }
 }
 
-QString GameStatusBar::Text(int panel) const { return panels_.at(panel)->Text(); }
+QString GameStatusBar::Text(Panel panel) const { return panels_.at(static_cast<int>(panel))->Text(); }
 
-bool GameStatusBar::Shown(int panel) const { return !bar_.isHidden() && !panels_.at(panel)->isHidden(); }
+bool GameStatusBar::Shown(Panel panel) const {
+  return !bar_.isHidden() && !panels_.at(static_cast<int>(panel))->isHidden();
+}
 
 void GameStatusBar::ShowAsSet(const GameState& state) {
   if (state.NoStatusBar != False) {
     bar_.hide();
     return;
   }
-  for (int panel = FirstModePanel; panel <= LastPanel; ++panel) {
+  for (int panel = FirstModePanel; panel <= PanelCount; ++panel) {
     panels_[panel]->setVisible(panel == ModePanel(state.Navigation));
   }
   bar_.show();
