@@ -10,9 +10,25 @@
 
 namespace mazewend {
 
+// The chew played for each piece eaten, named without a folder.
 inline constexpr const char* EatingSound = "Njam.wav";
-inline constexpr int EatingPauseMs = 800;
-inline constexpr int WinningPauseMs = 1200;
+// The eating wait: the piece stays in sight while the chew plays.
+inline constexpr int EatingWaitMs = 800;
+// The winning wait: the last piece is gone, and the next maze comes after it.
+inline constexpr int WinningWaitMs = 1200;
+
+// With fake stones on, a passage cell shows a stone the mouse walks under
+// when its draw falls below this (the start and the cheese never do): about
+// one in forty.
+inline constexpr Single FakeStoneChance = 0.025f;
+
+// The mouse moves in sub-steps of a tenth of its picture's width.
+inline constexpr double SubStepsPerMouseWidth = 10.0;
+
+// StepSize, the length of a sub-step, from the mouse picture's width, and
+// MaxSteps, the most sub-steps one move may take, from the stone's: one short
+// of a whole cell, so no move jumps a cell.
+void SetStepSizes(GameState& state, Single mouseWidth, Single stoneWidth);
 
 class Game {
  public:

@@ -14,7 +14,7 @@
 #include "core/game_host.h"
 #include "core/game_state.h"
 #include "core/random_source.h"
-#include "platform/sound_player.h"
+#include "ui/sound_player.h"
 #include "steering/steering.h"
 #include "steering/steering_platform.h"
 
@@ -44,7 +44,6 @@ class GameSession final : public QObject {
   GameState& State() { return state_; }
   const GameState& State() const { return state_; }
   Board& GameBoard() { return board_; }
-  Game& CurrentGame() { return *game_; }
   QTimer& SteeringTimer() { return steeringTimer_; }
   bool InSequence() const { return game_->InSequence(); }
 

@@ -1,7 +1,8 @@
 #include "ui/game_status_bar.h"
 
-#include <cmath>
+#include <algorithm>
 
+#include <QCoreApplication>
 #include <QStatusBar>
 
 #include "art.h"
@@ -17,27 +18,31 @@ struct PanelLook {
   const char* text;
 };
 
-constexpr PanelLook Panels[GameStatusBar::LastPanel + 1] = {
+constexpr PanelLook Panels[PanelCount + 1] = {
     {0, art::Art::SmallStone, ""},
     {1764, art::Art::SmallStone, ""},
     {1764, art::Art::SmallCheese, ""},
-    {2540, art::Art::SmallKeyboard, "Keyboard"},
-    {2540, art::Art::SmallJoystick, "Joystick + keyboard"},
-    {2540, art::Art::SmallMouse, "Mouse + keyboard"},
+    {2540, art::Art::SmallKeyboard, QT_TRANSLATE_NOOP("mazewend::GameStatusBar", "Keyboard")},
+    {2540, art::Art::SmallJoystick, QT_TRANSLATE_NOOP("mazewend::GameStatusBar", "Joystick + keyboard")},
+    {2540, art::Art::SmallMouse, QT_TRANSLATE_NOOP("mazewend::GameStatusBar", "Mouse + keyboard")},
 };
 
-constexpr int FirstModePanel = 3;
+constexpr int FirstModePanel = static_cast<int>(Panel::KeyboardMode);
 
-int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+// Pointer steering paused by a key is still pointer steering: the mouse's
+// panel stays, as there is no panel of its own for the pause.
+int ModePanel(Integer navigation) {
+  return (navigation == NavMousePaused ? NavMouse : navigation) + FirstModePanel;
+}
 
 }  // namespace
 
 GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
   bar_.setSizeGripEnabled(false);
-  for (int panel = FirstPanel; panel <= LastPanel; ++panel) {
+  for (int panel = 1; panel <= PanelCount; ++panel) {
     const PanelLook& look = Panels[panel];
     auto* widget = new StatusPanel([picture = look.picture](qreal ratio) { return art::CrispPixmap(picture, ratio); },
-                                   look.text, &bar_);
+                                   QCoreApplication::translate("mazewend::GameStatusBar", look.text), &bar_);
     if (panel < FirstModePanel) {
       widget->setFixedWidth(TwipsToPixels(look.widthTwips));
       bar_.addWidget(widget);
@@ -55,19 +60,30 @@ GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
   bar_.setFixedHeight(bar_.sizeHint().height());
 }
 
-void GameStatusBar::SetText(int panel, const QString& text) { panels_.at(panel)->SetText(text); }
+void GameStatusBar::SetText(Panel panel, const QString& text) {
+  const int index = static_cast<int>(panel);
+  StatusPanel* widget = panels_.at(index);
+  widget->SetText(text);
+  // The size and the count keep their design width unless a larger desktop
+  // font needs more for the whole text.
+  if (index < FirstModePanel) {
+    widget->setFixedWidth(std::max(TwipsToPixels(Panels[index].widthTwips), widget->sizeHint().width()));
+  }
+}
 
-QString GameStatusBar::Text(int panel) const { return panels_.at(panel)->Text(); }
+QString GameStatusBar::Text(Panel panel) const { return panels_.at(static_cast<int>(panel))->Text(); }
 
-bool GameStatusBar::Shown(int panel) const { return !bar_.isHidden() && !panels_.at(panel)->isHidden(); }
+bool GameStatusBar::Shown(Panel panel) const {
+  return !bar_.isHidden() && !panels_.at(static_cast<int>(panel))->isHidden();
+}
 
 void GameStatusBar::ShowAsSet(const GameState& state) {
   if (state.NoStatusBar != False) {
     bar_.hide();
     return;
   }
-  for (int panel = FirstModePanel; panel <= LastPanel; ++panel) {
-    panels_[panel]->setVisible(panel == state.Navigation + FirstModePanel);
+  for (int panel = FirstModePanel; panel <= PanelCount; ++panel) {
+    panels_[panel]->setVisible(panel == ModePanel(state.Navigation));
   }
   bar_.show();
 }

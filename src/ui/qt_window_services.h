@@ -7,7 +7,7 @@
 #include <QRect>
 
 #include "core/basic_types.h"
-#include "platform/paused_pointer_watch.h"
+#include "ui/paused_pointer_watch.h"
 #include "steering/steering_platform.h"
 
 namespace mazewend {
@@ -37,15 +37,17 @@ class QtWindowServices final : public WindowServices {
   // The client rectangle: left and top 0, right and bottom the client size.
   PixelRect GetClientRect();
   bool IsPointerInSight() override;
-  Single TwipsPerPixelX() override { return TwipsPerPixel; }
-  Single TwipsPerPixelY() override { return TwipsPerPixel; }
 
   // The work area of the window's screen, in pixels.
   PixelRect WorkArea() const;
   // Places the outer rectangle (pixels): its top-left, then its size. Only
   // the size on Wayland, where the compositor alone places windows.
   void MoveOuter(const QRect& outer);
+  // Sizes the outer rectangle and declares that size fixed.
   void ResizeOuter(const QSize& outer);
+  bool IsMaximizedOrFullScreen() const;
+  // Back to the normal state, where the window manager restores the held size.
+  void LeaveMaximizedOrFullScreen();
   // The frame the window manager adds around Qt's geometry, as known now.
   QMargins FrameMargins() const;
 

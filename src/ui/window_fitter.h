@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "core/game_state.h"
-#include "core/size_list.h"
+#include "core/window_geometry.h"
 
 class QMainWindow;
 
@@ -25,14 +25,19 @@ class WindowFitter {
 
   // FrameWidth and FrameHeight from the window as it is now.
   void MeasureFrame();
-  // CenterX and CenterY, and the largest client area a maze may fill.
+  // CenterX and CenterY, and the largest client area a maze may fill; the
+  // work area is kept for placing the window until it is measured again.
   ClientLimits MeasureWorkArea();
   // Sizes the window around MazeWidth x MazeHeight; `place` also moves it
   // about the work area's centre.
   void FitToMaze(bool place);
-  // Puts the window back to FormWidth x FormHeight unless it is minimized.
+  // Puts the window back to FormWidth x FormHeight unless it is minimized;
+  // a maximized or full-screen window leaves that state instead.
   void HoldSize();
-  // The resize handler: holds the size at once, or once a drag stops.
+  // The window state handler: maximized or full screen is left at once.
+  void StateChanged();
+  // The resize handler: holds the size right after the events waiting, or
+  // once a drag stops.
   void Resized();
   // Runs from a change of size from outside until the changes stop.
   const QTimer& SettleTimer() const { return settleTimer_; }
@@ -51,10 +56,12 @@ class WindowFitter {
   Single cellW_;
   Single cellH_;
   std::function<Single()> statusBarHeight_;
+  PixelRect workArea_{};
   QMargins fittedFrame_;  // the frame FrameWidth and FrameHeight were measured with
   bool refitting_ = false;
   bool firstFrameSeen_ = false;
   QTimer settleTimer_;
+  QTimer holdTimer_;
 };
 
 }  // namespace mazewend

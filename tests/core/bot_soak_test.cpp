@@ -6,47 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/game.h"
 #include "core/settings.h"
 #include "steering/steering.h"
+#include "support/fakes.h"
 #include "support/maze_bot.h"
 
 namespace mazewend {
 namespace {
 
-using testing::Cell;
-
-class QuietHost final : public GameHost {
- public:
-  void ProcessPendingEvents() override {}
-  void PlaySound(std::string_view) override {}
-  void Sleep(int) override {}
-  // Only the winning sequence makes the window busy here.
-  void SetBusy(bool busy) override { wins += busy ? 1 : 0; }
-  int wins = 0;
-};
-
-// A screen where the board's client area starts at the screen's origin.
-class PointerAtCell final : public WindowServices {
- public:
-  bool IsMainWindowForeground() override { return true; }
-  bool IsMainWindowMinimized() override { return false; }
-  CursorPoint GetCursorPos() override { return cursor; }
-  CursorPoint ClientOrigin() override { return CursorPoint{0, 0}; }
-  Single TwipsPerPixelX() override { return 15; }
-  Single TwipsPerPixelY() override { return 15; }
-  CursorPoint cursor;
-};
-
-class NoJoystick final : public Joystick {
- public:
-  int GetPosition(Integer, JoystickPosition&) override { return 1; }
-};
-
-class AlwaysNo final : public MessageBox {
- public:
-  bool AskYesNo(std::string_view, std::string_view) override { return false; }
-};
+using test::Cell;
 
 struct SoakCase {
   Integer width;
@@ -54,6 +25,10 @@ struct SoakCase {
   bool byPointer;
   int games;
 };
+
+void PrintTo(const SoakCase& c, std::ostream* os) {
+  *os << c.width << " x " << c.height << (c.byPointer ? " by pointer, " : " by keys, ") << c.games << " games";
+}
 
 class BotSoak : public ::testing::TestWithParam<SoakCase> {};
 
@@ -67,12 +42,13 @@ TEST_P(BotSoak, EveryGameIsWon) {
   state.MazeHeight = soak.height;
   SetStepSizes(state, 480, 480);
   Board board;
-  QuietHost host;
+  test::FakeGameHost host;
   auto random = StandardRandomSource::Seeded(2026 + soak.width);
   Game game(state, board, random, host);
-  PointerAtCell window;
-  NoJoystick joystick;
-  AlwaysNo messageBox;
+  test::FakeWindowServices window;
+  test::FakeJoystick joystick = test::FakeJoystick::Unplugged();
+  test::FakeMessageBox messageBox;
+  messageBox.answerYes = false;
   Steering steering(game, window, joystick, messageBox);
 
   game.NewGame();
@@ -81,20 +57,20 @@ TEST_P(BotSoak, EveryGameIsWon) {
   int movesThisGame = 0;
   const int moveBudget = soak.width * soak.height * 40;
   while (won < soak.games) {
-    const auto next = testing::NextCell(state, board);
+    const auto next = test::NextCell(state, board);
     ASSERT_TRUE(next.has_value()) << "no piece reachable in game " << gameNumber;
-    const Cell here = testing::MouseCell(board);
+    const Cell here = test::MouseCell(board);
     if (soak.byPointer) {
       // Point a little beyond the next cell's centre, as a player leads the
       // mouse: the mouse stops within 3 pixels of the pointer's reach, which
       // would otherwise leave it short of the cell.
-      const Integer direction = testing::DirectionBetween(here, *next);
+      const Integer direction = test::DirectionBetween(here, *next);
       const int leadX = direction == DirLeft ? -20 : direction == DirRight ? 20 : 0;
       const int leadY = direction == DirUp ? -20 : direction == DirDown ? 20 : 0;
       window.cursor = CursorPoint{next->X * 32 + 16 + leadX, next->Y * 32 + 16 + leadY};
       steering.Tick();
     } else {
-      const Integer direction = testing::DirectionBetween(here, *next);
+      const Integer direction = test::DirectionBetween(here, *next);
       steering.OnKeyDown(static_cast<Integer>(KeyLeft + (direction == DirLeft    ? 0
                                                            : direction == DirUp    ? 1
                                                            : direction == DirRight ? 2
@@ -102,7 +78,8 @@ TEST_P(BotSoak, EveryGameIsWon) {
                            0);
     }
     ++movesThisGame;
-    if (host.wins > won) {
+    // Only the winning sequence makes the window busy here.
+    if (host.Count("busy on") > won) {
       ++won;
       ++gameNumber;
       movesThisGame = 0;

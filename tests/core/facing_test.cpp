@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "support/steering_fakes.h"
+#include <ostream>
+
+#include "support/laid_out_game.h"
 
 namespace mazewend {
 namespace {
 
-using testing::LaidOutGame;
+using test::LaidOutGame;
 
 // A corridor along row 0 with stone below: up and down are always blocked.
 const std::vector<std::string> Corridor = {"........", "########"};
@@ -77,6 +79,8 @@ struct FirstMoveCase {
   const char* name;
   Integer justMoved;  // True after a win: the winning call had moved
 };
+
+void PrintTo(const FirstMoveCase& c, std::ostream* os) { *os << c.name; }
 
 class FirstMoveOfAGame : public ::testing::TestWithParam<FirstMoveCase> {};
 

@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "core/generator.h"
-#include "maze_checks.h"
+#include "support/maze_checks.h"
 
 namespace mazewend {
 namespace {
@@ -21,6 +22,10 @@ struct PinnedMaze {
   int attempts;
   std::uint64_t fingerprint;
 };
+
+void PrintTo(const PinnedMaze& c, std::ostream* os) {
+  *os << c.width << " x " << c.height << (c.multiCheese != 0 ? " with extra pieces" : "") << ", seed " << c.seed;
+}
 
 class PinnedMazeTest : public ::testing::TestWithParam<PinnedMaze> {};
 
@@ -36,7 +41,7 @@ TEST_P(PinnedMazeTest, SameSeedGivesTheRecordedMaze) {
   std::uint64_t combined = 0;
   for (int game = 0; game < 3; ++game) {
     attempts += GenerateMaze(state, random);
-    combined = combined * 31 + testing::MazeFingerprint(state);
+    combined = combined * 31 + test::MazeFingerprint(state);
   }
   EXPECT_EQ(attempts, pinned.attempts);
   EXPECT_EQ(combined, pinned.fingerprint) << "0x" << std::hex << combined;

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/generator.h"
-#include "scripted_random.h"
+#include "support/case_names.h"
+#include "support/scripted_random.h"
 
 namespace mazewend {
 namespace {
@@ -16,6 +19,8 @@ struct SizeCase {
   Integer height;
   bool playable;
 };
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.width << " x " << c.height; }
 
 class MazeSize : public ::testing::TestWithParam<SizeCase> {};
 
@@ -30,7 +35,7 @@ TEST_P(MazeSize, OnlyPlayableSizesReachTheGenerator) {
   state.Grid[0][0] = 9;
   state.PathCount = 4;
   state.CheeseCount = 2;
-  testing::ScriptedRandom random;  // any draw would fail the test
+  test::ScriptedRandom random;  // any draw would fail the test
 #ifdef NDEBUG
   EXPECT_EQ(GenerateMaze(state, random), 0);
   EXPECT_EQ(state.Grid[0][0], 9);
@@ -47,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(Table, MazeSize,
                                            SizeCase{101, 3, true}, SizeCase{1, 101, true}, SizeCase{8, 2, false},
                                            SizeCase{8, 1, false}, SizeCase{8, 0, false}, SizeCase{0, 5, false},
                                            SizeCase{-1, 5, false}, SizeCase{102, 5, false}, SizeCase{5, 102, false},
-                                           SizeCase{150, 150, false}, SizeCase{8, -3, false}));
+                                           SizeCase{150, 150, false}, SizeCase{8, -3, false}),
+                         [](const ::testing::TestParamInfo<SizeCase>& row) {
+                           return test::NumberName(row.param.width) + "x" + test::NumberName(row.param.height);
+                         });
 
 }  // namespace
 }  // namespace mazewend

@@ -8,13 +8,13 @@
 
 #include <SDL.h>
 
-#include "support/steering_fakes.h"
+#include "support/laid_out_game.h"
 #include "platform/sdl_joystick.h"
 
 using namespace mazewend;
-using mazewend::testing::FakeMessageBox;
-using mazewend::testing::FakeWindowServices;
-using mazewend::testing::LaidOutGame;
+using mazewend::test::FakeMessageBox;
+using mazewend::test::FakeWindowServices;
+using mazewend::test::LaidOutGame;
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include <functional>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
@@ -14,7 +16,9 @@
 #include "core/size_list.h"
 #include "ui/board_widget.h"
 #include "ui/main_window.h"
+#include "ui/status_panel.h"
 #include "ui/qt_window_services.h"
+#include "support/fake_stone_random.h"
 #include "support/main_window_fixture.h"
 
 using namespace mazewend;
@@ -27,6 +31,37 @@ class MainWindowTest : public QObject {
   std::unique_ptr<test::MainWindowFixture> fixture_;
   MainWindowServices Services() { return fixture_->Services(); }
 
+  // Opens File, Settings, lets `change` set the dialog's controls and presses
+  // OK; false if no dialog came up. Polled by a timer that lives no longer
+  // than the call: a dialog that never appears fails the test instead of
+  // being waited for forever.
+  static bool PressOkInSettings(MainWindow& window, const std::function<void(QWidget&)>& change = {}) {
+    bool pressed = false;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        poll.stop();
+        if (change) change(*dialog);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        pressed = true;
+      } else if (waited.elapsed() > 10000) {
+        poll.stop();
+        // A dialog that is up but never became the modal one is closed, so
+        // that the call returns.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+          if (auto* open = qobject_cast<QDialog*>(top); open != nullptr && open->isVisible()) open->reject();
+        }
+      }
+    });
+    poll.start();
+    window.OpenSettings();
+    poll.stop();
+    return pressed;
+  }
+
  private Q_SLOTS:
   void init() { fixture_ = std::make_unique<test::MainWindowFixture>(); }
 
@@ -37,12 +72,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.windowTitle(), QString("Mazewend"));
     QCOMPARE(window.State().MazeWidth, Integer{8});
     QCOMPARE(window.State().MazeHeight, Integer{5});
-    QCOMPARE(window.PanelText(1), QString(" 8 x  5"));
-    QCOMPARE(window.PanelText(2), QString("1"));
-    QCOMPARE(window.PanelText(5), QString("Mouse + keyboard"));
-    QVERIFY(window.PanelShown(5));
-    QVERIFY(!window.PanelShown(3));
-    QVERIFY(!window.PanelShown(4));
+    QCOMPARE(window.PanelText(Panel::Size), QString(" 8 x  5"));
+    QCOMPARE(window.PanelText(Panel::CheeseLeft), QString("1"));
+    QCOMPARE(window.PanelText(Panel::MouseMode), QString("Mouse + keyboard"));
+    QVERIFY(window.PanelShown(Panel::MouseMode));
+    QVERIFY(!window.PanelShown(Panel::KeyboardMode));
+    QVERIFY(!window.PanelShown(Panel::JoystickMode));
     QVERIFY(window.SizeItemChecked(0));
     QCOMPARE(window.SizeCaption(0), QString(" 8 x  5"));
     QCOMPARE(window.BoardView().sizeHint(), QSize(256, 160));
@@ -140,6 +175,24 @@ class MainWindowTest : public QObject {
     QVERIFY(window.SteeringTimer().isActive());
   }
 
+  // Each piece eaten plays the chew once, and nothing else plays it: not the
+  // start, not a step that eats nothing, not the new maze after a win.
+  void eatingPlaysTheChewOncePerPiece() {
+    MainWindow window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const std::vector<std::string>& plays = fixture_->sound.plays;
+    QVERIFY(plays.empty());
+
+    for (int piece = 1; piece <= 2; ++piece) {
+      const Qt::Key key = test::StandBesidePiece(window);
+      QVERIFY(key != Qt::Key_unknown);
+      QTest::keyClick(&window, key);
+      // One piece to a maze: each one eaten wins and starts a new maze.
+      QCOMPARE(plays, std::vector<std::string>(static_cast<size_t>(piece), EatingSound));
+    }
+  }
+
   // With the bar turned off, the window is fitted without it: the board
   // alone fills the client area below the menu bar.
   void hiddenStatusBarFitsWithoutIt() {
@@ -151,6 +204,37 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.Window().GetClientRect().Bottom, 160);
     QCOMPARE(window.BoardView().height(), 160);
     QCOMPARE(window.BoardView().width(), 256);
+  }
+
+  // A bar turned off comes back when Settings turns it on again, with the
+  // panel of the steering chosen there and no other, below the board.
+  void statusBarTurnedBackOnInSettingsShows_data() {
+    QTest::addColumn<QString>("steering");
+    QTest::addColumn<int>("panel");
+    QTest::newRow("keyboard") << "keyboardSteeringOption" << 3;
+    QTest::newRow("joystick") << "joystickSteeringOption" << 4;
+    QTest::newRow("mouse") << "mouseSteeringOption" << 5;
+  }
+  void statusBarTurnedBackOnInSettingsShows() {
+    QFETCH(QString, steering);
+    QFETCH(int, panel);
+    fixture_->settings.values["StatusBar"] = "False";
+    MainWindow window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.statusBar()->isHidden());
+
+    QVERIFY(PressOkInSettings(window, [&](QWidget& dialog) {
+      dialog.findChild<QCheckBox*>("statusBarCheck")->setChecked(true);
+      dialog.findChild<QRadioButton*>(steering)->setChecked(true);
+    }));
+
+    QVERIFY(window.statusBar()->isVisible());
+    for (int mode = 3; mode <= 5; ++mode) QCOMPARE(window.PanelShown(Panel(mode)), mode == panel);
+    QVERIFY(window.PanelShown(Panel::Size));
+    QVERIFY(window.PanelShown(Panel::CheeseLeft));
+    QCOMPARE(window.BoardView().height(), 160);
+    QCOMPARE(window.statusBar()->geometry().top(), window.BoardView().geometry().bottom() + 1);
   }
 
   // Arrow keys reach the steering as key codes 37 to 40, with any modifier;
@@ -204,37 +288,94 @@ class MainWindowTest : public QObject {
     window.ChooseSize(1);
     QVERIFY(window.SizeItemChecked(1));
     QVERIFY(!window.SizeItemChecked(0));
-    QCOMPARE(window.PanelText(1), window.SizeCaption(1));
+    QCOMPARE(window.PanelText(Panel::Size), window.SizeCaption(1));
     QCOMPARE(window.BoardView().size(), window.BoardView().sizeHint());
     // Wider by two columns, and centred again about the same point.
     QCOMPARE(window.frameGeometry().width(), fitted.width() + 64);
     QCOMPARE(window.frameGeometry().center().x(), fitted.center().x());
   }
 
-  // A change of size from outside is undone at once; changes that follow it
-  // closely, as in a drag, are undone once they stop, and then nothing runs.
-  void resizeSpringsBack() {
+  // The held size is declared fixed at every fit, so that no window manager
+  // offers a drag, a maximize or a tile: the first show, a new size, and a
+  // new frame from the window manager.
+  void heldSizeIsDeclaredFixed() {
+    MainWindow window(Services());
+    const auto declaredHeld = [&window] {
+      const QSize held(qRound(window.State().FormWidth / 15), qRound(window.State().FormHeight / 15));
+      return window.minimumSize() == window.maximumSize() && window.frameGeometry().size() == held &&
+             window.size() == window.minimumSize();
+    };
+    QVERIFY2(declaredHeld(), "before the first show");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(declaredHeld(), "shown");
+    window.ChooseSize(2);
+    QVERIFY2(declaredHeld(), "another size");
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    window.windowHandle()->destroy();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMoveEvent configured(window.pos(), window.pos());
+    QApplication::sendEvent(&window, &configured);
+    QVERIFY2(declaredHeld(), "without a frame");
+  }
+
+  // A size forced on the window from outside (a manager that ignores the
+  // declared size) is undone at once; changes that follow it closely, as in a
+  // drag, are undone once they stop, and then nothing runs.
+  void forcedSizeSpringsBack() {
     MainWindow window(Services());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QSize held = window.frameGeometry().size();
-    QCOMPARE(held, QSize(qRound(window.State().FormWidth / 15), qRound(window.State().FormHeight / 15)));
     QTRY_VERIFY(!window.SizeSettleTimer().isActive());  // the show's own fitting is over
-    window.resize(held + QSize(100, 37));
+    // The window's own resize() keeps to the declared size; the platform
+    // window's stands for the window manager.
+    // The platform delivers the change with its next events, and the
+    // window answers it after those.
+    const auto force = [&window](QSize size) {
+      window.windowHandle()->resize(size);
+      QCoreApplication::processEvents();
+      QCoreApplication::processEvents();
+    };
+    force(window.size() + QSize(100, 37));
     QCOMPARE(window.frameGeometry().size(), held);
     QVERIFY(window.SizeSettleTimer().isActive());
-    window.resize(100, 100);
-    window.resize(120, 110);
+    force(QSize(100, 100));
+    force(QSize(120, 110));
     QVERIFY(window.frameGeometry().size() != held);
     QTRY_COMPARE(window.frameGeometry().size(), held);
     QCOMPARE(window.BoardView().size(), QSize(256, 160));
-    QVERIFY(!window.SizeSettleTimer().isActive());
+    QTRY_VERIFY(!window.SizeSettleTimer().isActive());
     QTest::qWait(2 * window.SizeSettleTimer().interval());
-    QVERIFY(!window.SizeSettleTimer().isActive());
     QCOMPARE(window.frameGeometry().size(), held);
     // Long after, a change is again undone at once.
-    window.resize(held + QSize(10, 10));
+    force(window.size() + QSize(10, 10));
     QCOMPARE(window.frameGeometry().size(), held);
+  }
+
+  // Maximized or full screen, the window leaves that state and gets its held
+  // size back with the normal one.
+  void maximizedOrFullScreenIsLeft_data() {
+    QTest::addColumn<int>("state");
+    QTest::newRow("maximized") << int(Qt::WindowMaximized);
+    QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+  }
+  void maximizedOrFullScreenIsLeft() {
+    QFETCH(int, state);
+    MainWindow window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize held = window.frameGeometry().size();
+    QTRY_VERIFY(!window.SizeSettleTimer().isActive());
+
+    // As a window manager does it: the state comes from outside.
+    window.windowHandle()->setWindowStates(Qt::WindowStates(state));
+    QTRY_COMPARE(window.windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen),
+                 Qt::WindowNoState);
+    QCOMPARE(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), Qt::WindowNoState);
+    QTRY_COMPARE(window.frameGeometry().size(), held);
+    QVERIFY(window.isVisible());
   }
 
   // The board shows every stone picture over teal passages, the cheese, and the
@@ -242,7 +383,9 @@ class MainWindowTest : public QObject {
   void boardPaintsModelWithMouseBehindStones() {
     fixture_->settings.values["FakeStones"] = "True";
     fixture_->settings.values["MultiCheese"] = "True";
-    MainWindow window(Services());
+    // Fake stones come by chance; these draws make sure of a few.
+    test::FakeStoneHeavyRandom random(3);
+    MainWindow window(fixture_->Services(random));
     window.ChooseSize(window.SizeItemCount() - 1);
     BoardWidget& view = window.BoardView();
     view.resize(view.sizeHint());
@@ -318,10 +461,42 @@ class MainWindowTest : public QObject {
     QFETCH(int, shown);
     fixture_->settings.values["Navigation"] = navigation.toStdString();
     MainWindow window(Services());
-    for (int panel = 3; panel <= 5; ++panel) QCOMPARE(window.PanelShown(panel), panel == shown);
-    QCOMPARE(window.PanelText(3), QString("Keyboard"));
-    QCOMPARE(window.PanelText(4), QString("Joystick + keyboard"));
-    QCOMPARE(window.PanelText(5), QString("Mouse + keyboard"));
+    for (int panel = 3; panel <= 5; ++panel) QCOMPARE(window.PanelShown(Panel(panel)), panel == shown);
+    QCOMPARE(window.PanelText(Panel::KeyboardMode), QString("Keyboard"));
+    QCOMPARE(window.PanelText(Panel::JoystickMode), QString("Joystick + keyboard"));
+    QCOMPARE(window.PanelText(Panel::MouseMode), QString("Mouse + keyboard"));
+  }
+
+  // Pointer steering paused by an arrow key still shows the mouse's panel
+  // when the bar is laid out again, as a refit for the window manager's frame
+  // or OK in Settings does.
+  void pausedPointerSteeringKeepsTheMousePanel() {
+    MainWindow window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.OnKeyDown(KeyRight, 0);
+    QCOMPARE(window.State().Navigation, NavMousePaused);
+    window.AdoptToEnvironment();
+    window.ChooseSize(1);
+    for (int panel = 3; panel <= 5; ++panel) QCOMPARE(window.PanelShown(Panel(panel)), panel == 5);
+    QCOMPARE(window.PanelText(Panel::MouseMode), QString("Mouse + keyboard"));
+  }
+
+  // The steering panel has what the size panels leave of the bar: at 8 x 5
+  // its text is cut short and ends in "…", with all of it in the panel's tool
+  // tip; at the largest size it shows whole, without one.
+  void modePanelIsWholeOrInItsToolTip() {
+    MainWindow window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    StatusPanel* mouse = nullptr;
+    for (StatusPanel* panel : window.findChildren<StatusPanel*>()) {
+      if (panel->Text() == "Mouse + keyboard") mouse = panel;
+    }
+    QVERIFY(mouse != nullptr && mouse->isVisible());
+    QCOMPARE(mouse->toolTip(), QString("Mouse + keyboard"));
+    window.ChooseSize(window.SizeItemCount() - 1);
+    QTRY_COMPARE(mouse->toolTip(), QString());
   }
 
   // OK in Settings on the real window, with nothing changed: the rebuilt list
@@ -338,32 +513,7 @@ class MainWindowTest : public QObject {
     const Integer startX = window.State().StartX;
     const Integer startY = window.State().StartY;
 
-    // Polled by a timer that lives no longer than this test: a dialog that
-    // never appears fails the test instead of being waited for forever.
-    bool pressed = false;
-    QElapsedTimer waited;
-    waited.start();
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, [&] {
-      if (QWidget* dialog = QApplication::activeModalWidget()) {
-        poll.stop();
-        QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
-        pressed = true;
-      } else if (waited.elapsed() > 10000) {
-        poll.stop();
-        // A dialog that is up but never became the modal one is closed, so
-        // that the test ends.
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-          if (auto* open = qobject_cast<QDialog*>(top); open != nullptr && open->isVisible()) open->reject();
-        }
-      }
-    });
-    poll.start();
-    window.OpenSettings();
-    poll.stop();
-
-    QVERIFY(pressed);
+    QVERIFY(PressOkInSettings(window));
     QVERIFY(window.SizeItemChecked(2));
     QCOMPARE(window.State().MazeWidth, Integer{14});
     QCOMPARE(window.frameGeometry(), fitted);
@@ -391,7 +541,7 @@ class MainWindowTest : public QObject {
       window.ChooseSize(choice.index);
       QCOMPARE(window.State().MazeWidth, choice.width);
       QCOMPARE(window.State().MazeHeight, choice.height);
-      QCOMPARE(window.PanelText(1), QString(choice.panel));
+      QCOMPARE(window.PanelText(Panel::Size), QString(choice.panel));
     }
     window.AdoptToEnvironment();
     QCOMPARE(window.SizeItemCount(), sizes);
@@ -422,7 +572,7 @@ class MainWindowTest : public QObject {
     QApplication::sendEvent(&window, &configured);
 
     QCOMPARE(window.frameGeometry().topLeft(), QPoint(40, 50));
-    QVERIFY(window.PanelShown(5));
+    QVERIFY(window.PanelShown(Panel::MouseMode));
     QVERIFY(window.SizeItemChecked(1));
     QCOMPARE(window.BoardView().size(), QSize(320, 192));
     QCOMPARE(window.Window().GetClientRect().Bottom, 192 + window.statusBar()->height());

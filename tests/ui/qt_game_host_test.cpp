@@ -12,17 +12,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "core/game.h"
 #include "ui/qt_game_host.h"
-#include "platform/sound_player.h"
-
-namespace {
-
-class SilentSound final : public mazewend::SoundPlayer {
- public:
-  void Play(std::string_view) override {}
-};
-
-}  // namespace
+#include "support/fakes.h"
 
 class QtGameHostTest : public QObject {
   Q_OBJECT
@@ -35,15 +27,15 @@ class QtGameHostTest : public QObject {
 
 void QtGameHostTest::sleepBlocksAtLeastTheTimeAsked_data() {
   QTest::addColumn<int>("milliseconds");
-  QTest::newRow("eating") << 800;
-  QTest::newRow("winning") << 1200;
+  QTest::newRow("eating") << mazewend::EatingWaitMs;
+  QTest::newRow("winning") << mazewend::WinningWaitMs;
 }
 
 void QtGameHostTest::sleepBlocksAtLeastTheTimeAsked() {
   QFETCH(int, milliseconds);
   QWidget window;
   QTimer steeringTimer;
-  SilentSound sound;
+  mazewend::test::FakeSound sound;
   mazewend::QtGameHost host(window, steeringTimer, sound);
 
   bool handled = false;
@@ -64,7 +56,7 @@ void QtGameHostTest::busyDisablesTheWindowOnlyOnTheScreen() {
   QWidget window;
   auto* child = new QWidget(&window);
   QTimer steeringTimer;
-  SilentSound sound;
+  mazewend::test::FakeSound sound;
   mazewend::QtGameHost host(window, steeringTimer, sound);
   int enabledChanges = 0;
   struct Counter final : QObject {

@@ -25,7 +25,7 @@
 #include "ui/main_window.h"
 
 using namespace mazewend;
-using mazewend::testing::Cell;
+using mazewend::test::Cell;
 
 namespace {
 
@@ -81,16 +81,16 @@ class SoakTest : public QObject {
         eatenBefore = state.EatenCount;
         path.clear();
       }
-      const Cell here = testing::MouseCell(board);
+      const Cell here = test::MouseCell(board);
       while (next < path.size() && path[next] == here) ++next;
       if (next >= path.size() || std::abs(path[next].X - here.X) + std::abs(path[next].Y - here.Y) != 1) {
-        const auto found = testing::PathToNearestCheese(state, here);
+        const auto found = test::PathToNearestCheese(state, here);
         QVERIFY2(found && !found->empty(), "no piece of cheese can be reached");
         path = *found;
         next = 0;
       }
       const Cell to = path[next];
-      const Integer direction = testing::DirectionBetween(here, to);
+      const Integer direction = test::DirectionBetween(here, to);
       const Sprite before = board.MyMouse();
       if (phase.byPointer) {
         PointAhead(window, to, direction);
@@ -139,7 +139,7 @@ class SoakTest : public QObject {
     auto random = StandardRandomSource::Seeded(20261213);
     MainWindowServices services{fixture_.settings, random,           fixture_.sound,
                                 fixture_.joystick, fixture_.questions, fixture_.links};
-    services.pause = [this](int milliseconds) { wins_ += milliseconds == WinningPauseMs ? 1 : 0; };
+    services.pause = [this](int milliseconds) { wins_ += milliseconds == WinningWaitMs ? 1 : 0; };
     MainWindow window(services);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "steering/steering_tick.h"
-#include "support/steering_fakes.h"
+#include "support/laid_out_game.h"
 #include "ui/steering_timer_switch.h"
 
 using namespace mazewend;
@@ -26,14 +26,14 @@ class SteeringTimerSwitchTest : public QObject {
     QTest::addColumn<int>("interval");
     QTest::newRow("pointer") << int(NavMouse) << false << SteeringTickMs;
     QTest::newRow("joystick") << int(NavJoystick) << false << SteeringTickMs;
-    QTest::newRow("watched paused pointer") << int(NavMousePaused) << true << WatchedPauseTickMs;
+    QTest::newRow("watched paused pointer") << int(NavMousePaused) << true << WatchedPausedPointerTickMs;
   }
   void heldKeyDoesNotRestartTheTick() {
     QFETCH(int, navigation);
     QFETCH(bool, watched);
     QFETCH(int, interval);
 
-    testing::LaidOutGame laid({"#####", "#...#", "#####"});
+    test::LaidOutGame laid({"#####", "#...#", "#####"});
     laid.state.Navigation = navigation;
     QTimer timer;  // the program's own kind: a coarse timer
     QMainWindow window;
@@ -79,7 +79,7 @@ class SteeringTimerSwitchTest : public QObject {
     laid.state.Navigation = NavMousePaused;
     timerSwitch.Update();
     QVERIFY(timer.isActive());
-    QCOMPARE(timer.interval(), watched ? WatchedPauseTickMs : SteeringTickMs);
+    QCOMPARE(timer.interval(), watched ? WatchedPausedPointerTickMs : SteeringTickMs);
   }
 };
 

@@ -1,0 +1,57 @@
+#pragma once
+
+// What a test needs to run the main window offscreen: a settings store in
+// memory, a seeded random source, silence that records what it plays, no
+// joystick, every question answered No, no links opened and no pauses.
+
+#include <Qt>
+
+#include "core/random_source.h"
+#include "support/fakes.h"
+#include "support/qt_fakes.h"
+#include "ui/main_window.h"
+
+namespace mazewend::test {
+
+struct MainWindowFixture {
+  FakeSettingsStore settings;
+  StandardRandomSource random = StandardRandomSource::Seeded(3);
+  FakeSound sound;
+  FakeJoystick joystick = FakeJoystick::Unplugged();
+  FakeMessageBox questions = NoToEverything();
+  FakeLinkOpener links;
+
+  MainWindowServices Services() { return Services(random); }
+  // The same with other draws, for a test that needs a board of some kind.
+  MainWindowServices Services(RandomSource& draws) {
+    MainWindowServices services{settings, draws, sound, joystick, questions, links};
+    services.pause = [](int) {};
+    return services;
+  }
+
+  static FakeMessageBox NoToEverything() {
+    FakeMessageBox box;
+    box.answerYes = false;
+    return box;
+  }
+};
+
+// Puts the mouse on a passage next to the first piece and returns the key that
+// steps into the piece's cell.
+inline Qt::Key StandBesidePiece(MainWindow& window) {
+  GameState& state = window.State();
+  const CheeseRecord cheese = state.Cheeses[1];
+  const struct { int dx, dy; Qt::Key key; } sides[] = {
+      {-1, 0, Qt::Key_Right}, {1, 0, Qt::Key_Left}, {0, -1, Qt::Key_Down}, {0, 1, Qt::Key_Up}};
+  for (const auto& side : sides) {
+    const int x = cheese.X + side.dx;
+    const int y = cheese.Y + side.dy;
+    if (x >= 0 && y >= 0 && x < state.MazeWidth && y < state.MazeHeight && state.Grid[x][y] != 0) {
+      window.GameBoard().SetMousePosition(x * window.GameBoard().CellW(), y * window.GameBoard().CellH());
+      return side.key;
+    }
+  }
+  return Qt::Key_unknown;
+}
+
+}  // namespace mazewend::test
