@@ -59,7 +59,7 @@ same_window() {  # what happened
 # "maximized" or "full screen" where the desktop says so.
 window_state() {
   if [[ "$session" == x11 ]]; then
-    xprop -id "$window" _NET_WM_STATE | grep -o 'MAXIMIZED\|FULLSCREEN' | sort -u | tr '\n' ' '
+    { xprop -id "$window" _NET_WM_STATE | grep -o 'MAXIMIZED\|FULLSCREEN' || true; } | sort -u | tr '\n' ' '
   elif [[ "$desktop" == sway ]]; then
     swaymsg -t get_tree | python3 -c '
 import json, sys
