@@ -129,6 +129,13 @@ INI
   # Its output window on the X screen, mapped and covering it.
   output_shown() { xwininfo -root -children 2>/dev/null | grep -q " ${screen_w}x$screen_h+0+0 "; }
   wait_for output_shown || fail "$desktop shows no output window: $(xwininfo -root -children; tail -3 "$log")"
+  if [[ "$desktop" == weston ]]; then
+    # weston passes on the pointer's motion only once it has seen it reach
+    # the output's top-left corner.
+    xdotool mousemove 3 3
+    sleep 0.2
+    xdotool mousemove 1 1
+  fi
   if [[ "$desktop" == sway ]]; then
     export SWAYSOCK
     SWAYSOCK="$(ls "$player_runtime"/sway-ipc.*.sock 2>/dev/null | head -n1)"
