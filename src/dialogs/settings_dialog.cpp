@@ -9,22 +9,11 @@
 #include "art.h"
 #include "core/settings.h"
 #include "dialogs/dialog_layout.h"
+#include "dialogs/dialog_parts.h"
 
 namespace mazewend {
 
 namespace {
-
-constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-// A preview picture: drawn unscaled, from the top-left corner of its control.
-QLabel* MakePicture(QWidget* parent, const QString& name, std::optional<art::Art> picture) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  if (picture) label->setPixmap(art::CrispPixmap(*picture, parent->devicePixelRatioF()));
-  return label;
-}
 
 template <typename Control>
 Control* MakeCaptioned(QWidget* parent, const QString& name, const QString& caption) {
