@@ -1,5 +1,6 @@
 #include "ui/window_fitter.h"
 
+#include <QApplication>
 #include <QMainWindow>
 
 #include "ui/qt_window_services.h"
@@ -24,6 +25,9 @@ WindowFitter::WindowFitter(QMainWindow& window, QtWindowServices& services, Game
   settleTimer_.setSingleShot(true);
   settleTimer_.setInterval(SettleMilliseconds);
   QObject::connect(&settleTimer_, &QTimer::timeout, [this] { HoldSize(); });
+  remapTimer_.setSingleShot(true);
+  remapTimer_.setInterval(0);
+  QObject::connect(&remapTimer_, &QTimer::timeout, [this] { RemapIfPending(); });
   holdTimer_.setSingleShot(true);
   holdTimer_.setInterval(0);
   QObject::connect(&holdTimer_, &QTimer::timeout, [this] { HoldSize(); });
@@ -59,6 +63,30 @@ void WindowFitter::FitToMaze(bool place) {
     state_.FormHeight = state_.FormHeight + shortfall;
     HoldSize();
   }
+}
+
+// Where the game cannot place its window (Wayland), a window that grows
+// keeps its top-left corner and may grow off the screen. Mapped afresh, it
+// is placed as a new window, wholly on the screen where it fits: weston,
+// kwin and sway place a new window that way, and mutter keeps its windows
+// on the screen anyway.
+void WindowFitter::FitChosenSize() {
+  const QSize before = window_.frameGeometry().size();
+  FitToMaze(true);
+  const QSize after = HeldSize();
+  if (!services_.CanPlaceWindow() && window_.isVisible() &&
+      (after.width() > before.width() || after.height() > before.height())) {
+    remapPending_ = true;
+    remapTimer_.start();
+  }
+}
+
+// Not while a dialog of the window is open (OK in Settings fits the window
+// before the dialog closes): the dialog's parent would be unmapped under it.
+void WindowFitter::RemapIfPending() {
+  if (!remapPending_ || QApplication::activeModalWidget() != nullptr) return;
+  remapPending_ = false;
+  if (window_.isVisible() && !window_.isMinimized()) services_.Remap();
 }
 
 QSize WindowFitter::HeldSize() const {
