@@ -123,8 +123,12 @@ void QtWindowServices::MoveOuter(const QRect& outer) {
   // window's position without the window ever going there, and the pointer,
   // which Qt reports relative to where the window really is, would then be
   // taken for somewhere else.
-  if (!OnWayland()) window_.move(outer.topLeft());
+  //
+  // The size goes first: a large window sent to the place of a small one
+  // would stick out of the screen, and window managers push such a window
+  // back in, away from the place asked for.
   ResizeOuter(outer.size());
+  if (!OnWayland()) window_.move(outer.topLeft());
 }
 
 void QtWindowServices::ResizeOuter(const QSize& outer) {

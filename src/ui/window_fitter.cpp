@@ -48,9 +48,10 @@ ClientLimits WindowFitter::MeasureWorkArea() {
 }
 
 void WindowFitter::FitToMaze(bool place) {
-  const WindowPlacement placement =
-      KeepInWorkArea(FitWindow(state_, cellW_, cellH_, statusBarHeight_()), state_.FormHeight + state_.FrameHeight,
-                     workArea_, services_.TwipsPerPixelX(), services_.TwipsPerPixelY());
+  // FitWindow sets the FormHeight that the work area's bounds then need.
+  const WindowPlacement fitted = FitWindow(state_, cellW_, cellH_, statusBarHeight_());
+  const WindowPlacement placement = KeepInWorkArea(fitted, state_.FormHeight + state_.FrameHeight, workArea_,
+                                                   services_.TwipsPerPixelX(), services_.TwipsPerPixelY());
   const QSize size(TwipsToPixels(placement.Width), TwipsToPixels(placement.Height));
   if (place) {
     services_.MoveOuter(QRect(QPoint(TwipsToPixels(placement.Left), TwipsToPixels(placement.Top)), size));
