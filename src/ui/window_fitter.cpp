@@ -66,17 +66,14 @@ void WindowFitter::FitToMaze(bool place) {
   }
 }
 
-// Where the game cannot place its window (Wayland), a window that grows
-// keeps its top-left corner and may grow off the screen. Mapped afresh, it
-// is placed as a new window, wholly on the screen where it fits: weston,
-// kwin and sway place a new window that way, and mutter keeps its windows
-// on the screen anyway.
+// Where the game cannot place its window (Wayland), a window that changes
+// size keeps its top-left corner: it is not centred again, and it may grow
+// off the screen. Mapped afresh, it is placed as a new window: kwin, mutter
+// and sway centre it, weston puts it wholly on the screen where it fits.
 void WindowFitter::FitChosenSize() {
   const QSize before = window_.frameGeometry().size();
   FitToMaze(true);
-  const QSize after = HeldSize();
-  if (!services_.CanPlaceWindow() && window_.isVisible() &&
-      (after.width() > before.width() || after.height() > before.height())) {
+  if (!services_.CanPlaceWindow() && window_.isVisible() && HeldSize() != before) {
     remapPending_ = true;
     remapTimer_.start();
   }

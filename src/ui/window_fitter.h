@@ -32,7 +32,7 @@ class WindowFitter {
   // about the work area's centre.
   void FitToMaze(bool place);
   // FitToMaze with the window placed for a size the player chose; on
-  // Wayland a window that grew is mapped afresh right after.
+  // Wayland a window of a new size is mapped afresh right after.
   void FitChosenSize();
   // The fresh map a grown window still waits for, once no dialog is open.
   void RemapIfPending();
