@@ -44,7 +44,7 @@ std::optional<Integer> SteeringOptionFor(Integer navigation) {
 }
 
 SettingsDialog::SettingsDialog(SettingsHost& host, QWidget* owner) : QDialog(owner, DialogFlags), host_(host) {
-  setWindowTitle("Settings");
+  setWindowTitle(tr("Settings"));
   setFixedSize(TwipsRect(0, 0, 6150, 3855).size());
   BuildControls();
   LoadSettings();
@@ -71,23 +71,23 @@ void SettingsDialog::BuildControls() {
   cornerStoneTile_ = MakePicture(this, "cornerStoneTile", TwipsRect(5400, 3000, 240, 240), art::Art::SmallStone);
 
   extraCheeseCheck_ =
-      MakeCaptioned<QCheckBox>(this, "extraCheeseCheck", "multiple pieces of cheese", TwipsRect(2040, 480, 2175, 255));
-  fakeStonesCheck_ = MakeCaptioned<QCheckBox>(this, "fakeStonesCheck", "fake stones", TwipsRect(2040, 1200, 2055, 255));
+      MakeCaptioned<QCheckBox>(this, "extraCheeseCheck", tr("multiple pieces of cheese"), TwipsRect(2040, 480, 2175, 255));
+  fakeStonesCheck_ = MakeCaptioned<QCheckBox>(this, "fakeStonesCheck", tr("fake stones"), TwipsRect(2040, 1200, 2055, 255));
   // One parent makes the three option buttons one group: selecting one
   // deselects the others.
-  steeringOptions_[0] = MakeCaptioned<QRadioButton>(this, "keyboardSteeringOption", "navigate with keyboard",
+  steeringOptions_[0] = MakeCaptioned<QRadioButton>(this, "keyboardSteeringOption", tr("navigate with keyboard"),
                                                     TwipsRect(2040, 2040, 2415, 195));
   steeringOptions_[1] = MakeCaptioned<QRadioButton>(
-      this, "joystickSteeringOption", "navigate with joystick and keyboard", TwipsRect(2040, 2280, 2895, 195));
-  steeringOptions_[2] = MakeCaptioned<QRadioButton>(this, "mouseSteeringOption", "navigate with mouse and keyboard",
+      this, "joystickSteeringOption", tr("navigate with joystick and keyboard"), TwipsRect(2040, 2280, 2895, 195));
+  steeringOptions_[2] = MakeCaptioned<QRadioButton>(this, "mouseSteeringOption", tr("navigate with mouse and keyboard"),
                                                     TwipsRect(2040, 2520, 2895, 195));
   statusBarCheck_ =
-      MakeCaptioned<QCheckBox>(this, "statusBarCheck", "show status bar", TwipsRect(2040, 3120, 2055, 255));
+      MakeCaptioned<QCheckBox>(this, "statusBarCheck", tr("show status bar"), TwipsRect(2040, 3120, 2055, 255));
 
   // The buttons come last so that they stay on top of a caption box that the
   // font made wider.
-  okButton_ = MakeCaptioned<QPushButton>(this, "okButton", "&OK", TwipsRect(4680, 120, 1215, 375));
-  cancelButton_ = MakeCaptioned<QPushButton>(this, "cancelButton", "&Cancel", TwipsRect(4680, 600, 1215, 375));
+  okButton_ = MakeCaptioned<QPushButton>(this, "okButton", tr("&OK"), TwipsRect(4680, 120, 1215, 375));
+  cancelButton_ = MakeCaptioned<QPushButton>(this, "cancelButton", tr("&Cancel"), TwipsRect(4680, 600, 1215, 375));
   okButton_->setDefault(true);
 
   QWidget* tabOrder[] = {extraCheeseCheck_,   fakeStonesCheck_, steeringOptions_[0], steeringOptions_[1],

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/program_name.h"
+#include "platform/data_folders.h"
 #include "platform/quiet_alsa.h"
 
 namespace mazewend {
@@ -51,21 +53,11 @@ bool SdlSoundPlayer::Start() {
 void SdlSoundPlayer::GoSilent() {
   silent_ = true;
   clips_.clear();
-  std::fprintf(stderr, "Mazewend: no sound device, playing without sound\n");
+  std::fprintf(stderr, "%s: no sound device, playing without sound\n", ProgramName);
 }
 
 QStringList SdlSoundPlayer::DefaultFolders() {
-  QStringList folders;
-  if (QCoreApplication::instance()) {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    folders << programFolder.path();
-#ifdef MAZEWEND_RELATIVE_DATA_DIR
-    folders << QDir::cleanPath(programFolder.filePath(QStringLiteral(MAZEWEND_RELATIVE_DATA_DIR)));
-#endif
-  }
-#ifdef MAZEWEND_DATA_DIR
-  folders << QStringLiteral(MAZEWEND_DATA_DIR);
-#endif
+  QStringList folders = DataFolders();
   folders << QDir::currentPath();
   return folders;
 }

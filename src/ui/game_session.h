@@ -44,7 +44,6 @@ class GameSession final : public QObject {
   GameState& State() { return state_; }
   const GameState& State() const { return state_; }
   Board& GameBoard() { return board_; }
-  Game& CurrentGame() { return *game_; }
   QTimer& SteeringTimer() { return steeringTimer_; }
   bool InSequence() const { return game_->InSequence(); }
 

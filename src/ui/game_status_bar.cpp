@@ -1,5 +1,6 @@
 #include "ui/game_status_bar.h"
 
+#include <QCoreApplication>
 #include <QStatusBar>
 
 #include "art.h"
@@ -15,16 +16,16 @@ struct PanelLook {
   const char* text;
 };
 
-constexpr PanelLook Panels[GameStatusBar::LastPanel + 1] = {
+constexpr PanelLook Panels[PanelCount + 1] = {
     {0, art::Art::SmallStone, ""},
     {1764, art::Art::SmallStone, ""},
     {1764, art::Art::SmallCheese, ""},
-    {2540, art::Art::SmallKeyboard, "Keyboard"},
-    {2540, art::Art::SmallJoystick, "Joystick + keyboard"},
-    {2540, art::Art::SmallMouse, "Mouse + keyboard"},
+    {2540, art::Art::SmallKeyboard, QT_TRANSLATE_NOOP("mazewend::GameStatusBar", "Keyboard")},
+    {2540, art::Art::SmallJoystick, QT_TRANSLATE_NOOP("mazewend::GameStatusBar", "Joystick + keyboard")},
+    {2540, art::Art::SmallMouse, QT_TRANSLATE_NOOP("mazewend::GameStatusBar", "Mouse + keyboard")},
 };
 
-constexpr int FirstModePanel = 3;
+constexpr int FirstModePanel = static_cast<int>(Panel::KeyboardMode);
 
 // Pointer steering paused by a key is still pointer steering: the mouse's
 // panel stays, as there is no panel of its own for the pause.
@@ -36,10 +37,10 @@ int ModePanel(Integer navigation) {
 
 GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
   bar_.setSizeGripEnabled(false);
-  for (int panel = FirstPanel; panel <= LastPanel; ++panel) {
+  for (int panel = 1; panel <= PanelCount; ++panel) {
     const PanelLook& look = Panels[panel];
     auto* widget = new StatusPanel([picture = look.picture](qreal ratio) { return art::CrispPixmap(picture, ratio); },
-                                   look.text, &bar_);
+                                   QCoreApplication::translate("mazewend::GameStatusBar", look.text), &bar_);
     if (panel < FirstModePanel) {
       widget->setFixedWidth(TwipsToPixels(look.widthTwips));
       bar_.addWidget(widget);
@@ -57,18 +58,20 @@ GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
   bar_.setFixedHeight(bar_.sizeHint().height());
 }
 
-void GameStatusBar::SetText(int panel, const QString& text) { panels_.at(panel)->SetText(text); }
+void GameStatusBar::SetText(Panel panel, const QString& text) { panels_.at(static_cast<int>(panel))->SetText(text); }
 
-QString GameStatusBar::Text(int panel) const { return panels_.at(panel)->Text(); }
+QString GameStatusBar::Text(Panel panel) const { return panels_.at(static_cast<int>(panel))->Text(); }
 
-bool GameStatusBar::Shown(int panel) const { return !bar_.isHidden() && !panels_.at(panel)->isHidden(); }
+bool GameStatusBar::Shown(Panel panel) const {
+  return !bar_.isHidden() && !panels_.at(static_cast<int>(panel))->isHidden();
+}
 
 void GameStatusBar::ShowAsSet(const GameState& state) {
   if (state.NoStatusBar != False) {
     bar_.hide();
     return;
   }
-  for (int panel = FirstModePanel; panel <= LastPanel; ++panel) {
+  for (int panel = FirstModePanel; panel <= PanelCount; ++panel) {
     panels_[panel]->setVisible(panel == ModePanel(state.Navigation));
   }
   bar_.show();

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "window_icon.h"
+#include "core/program_name.h"
 #include "core/settings.h"
 #include "core/size_list.h"
 #include "dialogs/about_dialog.h"
@@ -29,7 +30,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
           GameSession::Services{services.random, services.sound, services.joystick, services.messageBox,
                                 services.host, std::move(services.pause)})),
       boardView_(new BoardWidget(session_->GameBoard(), session_->State(), this)) {
-  setWindowTitle("Mazewend");
+  // The program's name, the same in every language.
+  setWindowTitle(ProgramName);
   setWindowIcon(art::WindowIconSet());
   // Sizable, with minimize and close but no maximize: the window is held at
   // the size that fits the maze.
@@ -65,16 +67,16 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildMenus() {
-  QMenu* file = menuBar()->addMenu("&File");
-  connect(file->addAction("&Settings"), &QAction::triggered, this, &MainWindow::OpenSettings);
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  connect(file->addAction(tr("&Settings")), &QAction::triggered, this, &MainWindow::OpenSettings);
   file->addSeparator();
-  connect(file->addAction("E&xit"), &QAction::triggered, this, &MainWindow::Exit);
+  connect(file->addAction(tr("E&xit")), &QAction::triggered, this, &MainWindow::Exit);
 
-  sizeMenu_ = new SizeMenu(*menuBar(), [this](int index) { ChooseSize(index); });
+  sizeMenu_ = new SizeMenu(*menuBar(), tr("&Size"), [this](int index) { ChooseSize(index); });
   sizeMenu_->SetSizes({FirstSize});
 
-  QMenu* help = menuBar()->addMenu("&Help");
-  connect(help->addAction("&About"), &QAction::triggered, this, &MainWindow::OpenAbout);
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  connect(help->addAction(tr("&About")), &QAction::triggered, this, &MainWindow::OpenAbout);
 }
 
 int MainWindow::SizeItemCount() const { return sizeMenu_->Count(); }
@@ -83,9 +85,9 @@ bool MainWindow::SizeItemChecked(int index) const { return index == sizeMenu_->C
 
 QString MainWindow::SizeCaption(int index) const { return sizeMenu_->Caption(index); }
 
-QString MainWindow::PanelText(int panel) const { return status_->Text(panel); }
+QString MainWindow::PanelText(Panel panel) const { return status_->Text(panel); }
 
-bool MainWindow::PanelShown(int panel) const { return status_->Shown(panel); }
+bool MainWindow::PanelShown(Panel panel) const { return status_->Shown(panel); }
 
 Single MainWindow::StatusBarHeight() const { return status_->Height(); }
 
@@ -107,7 +109,7 @@ void MainWindow::ChooseSize(int index) {
   if (index != sizeMenu_->Checked()) {
     sizeMenu_->Check(index);
     const SizeEntry& size = sizeMenu_->Size(index);
-    GameBoard().SetPanelText(1, SizeCaption(index).toStdString());
+    GameBoard().SetPanelText(Panel::Size, SizeCaption(index).toStdString());
     State().MazeWidth = size.W;
     State().MazeHeight = size.H;
     fitter_->FitChosenSize();
@@ -181,10 +183,10 @@ void MainWindow::BoardReplaced() { boardView_->BoardReplaced(); }
 
 void MainWindow::AreaChanged(const TwipRect& area) { boardView_->AreaChanged(area); }
 
-void MainWindow::PanelTextChanged(int panel) {
+void MainWindow::PanelTextChanged(Panel panel) {
   const QString text = QString::fromStdString(GameBoard().PanelText(panel));
   status_->SetText(panel, text);
-  Q_EMIT panelTextChanged(panel, text);
+  Q_EMIT statusTextChanged(panel, text);
 }
 
 }  // namespace mazewend

@@ -37,8 +37,6 @@ class QtWindowServices final : public WindowServices {
   // The client rectangle: left and top 0, right and bottom the client size.
   PixelRect GetClientRect();
   bool IsPointerInSight() override;
-  Single TwipsPerPixelX() override { return TwipsPerPixel; }
-  Single TwipsPerPixelY() override { return TwipsPerPixel; }
 
   // The room the window has on its screen, in pixels: the work area, less a
   // title bar that a Wayland compositor draws and Qt cannot measure.

@@ -36,30 +36,26 @@ WindowFitter::WindowFitter(QMainWindow& window, QtWindowServices& services, Game
 void WindowFitter::MeasureFrame() {
   const PixelRect outer = services_.GetWindowRect();
   const PixelRect client = services_.GetClientRect();
-  mazewend::MeasureFrame(state_, outer.Right - outer.Left, outer.Bottom - outer.Top, client.Right, client.Bottom,
-                         services_.TwipsPerPixelX(), services_.TwipsPerPixelY());
+  mazewend::MeasureFrame(state_, outer.Right - outer.Left, outer.Bottom - outer.Top, client.Right, client.Bottom);
   fittedFrame_ = services_.FrameMargins();
 }
 
 ClientLimits WindowFitter::MeasureWorkArea() {
   workArea_ = services_.WorkArea();
-  return mazewend::MeasureWorkArea(state_, workArea_, services_.TwipsPerPixelX(), services_.TwipsPerPixelY(),
-                                   statusBarHeight_());
+  return mazewend::MeasureWorkArea(state_, workArea_, statusBarHeight_());
 }
 
 void WindowFitter::FitToMaze(bool place) {
   // FitWindow sets the FormHeight that the work area's bounds then need.
   const WindowPlacement fitted = FitWindow(state_, cellW_, cellH_, statusBarHeight_());
-  const WindowPlacement placement = KeepInWorkArea(fitted, state_.FormHeight + state_.FrameHeight, workArea_,
-                                                   services_.TwipsPerPixelX(), services_.TwipsPerPixelY());
+  const WindowPlacement placement = KeepInWorkArea(fitted, state_.FormHeight + state_.FrameHeight, workArea_);
   const QSize size(TwipsToPixels(placement.Width), TwipsToPixels(placement.Height));
   if (place) {
     services_.MoveOuter(QRect(QPoint(TwipsToPixels(placement.Left), TwipsToPixels(placement.Top)), size));
   } else {
     services_.ResizeOuter(size);
   }
-  const Single shortfall = Shortfall(state_, cellH_, services_.GetClientRect().Bottom, services_.TwipsPerPixelY(),
-                                     statusBarHeight_());
+  const Single shortfall = Shortfall(state_, cellH_, services_.GetClientRect().Bottom, statusBarHeight_());
   if (shortfall > 0) {
     state_.FormHeight = state_.FormHeight + shortfall;
     HoldSize();

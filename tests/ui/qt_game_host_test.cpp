@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "core/game.h"
 #include "ui/qt_game_host.h"
 #include "support/fakes.h"
 
@@ -26,8 +27,8 @@ class QtGameHostTest : public QObject {
 
 void QtGameHostTest::sleepBlocksAtLeastTheTimeAsked_data() {
   QTest::addColumn<int>("milliseconds");
-  QTest::newRow("eating") << 800;
-  QTest::newRow("winning") << 1200;
+  QTest::newRow("eating") << mazewend::EatingWaitMs;
+  QTest::newRow("winning") << mazewend::WinningWaitMs;
 }
 
 void QtGameHostTest::sleepBlocksAtLeastTheTimeAsked() {
