@@ -5,6 +5,7 @@
 #include <QStatusBar>
 
 #include "art.h"
+#include "ui/spoken_texts.h"
 #include "ui/status_panel.h"
 
 namespace mazewend {
@@ -47,6 +48,7 @@ GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
       widget->setMinimumWidth(TwipsToPixels(look.widthTwips) / 4);
       widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
       bar_.addWidget(widget, 1);
+      widget->setAccessibleName(SpokenTexts::Steering(static_cast<Integer>(panel - FirstModePanel)));
     }
     panels_[panel] = widget;
   }
@@ -58,6 +60,10 @@ GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
 void GameStatusBar::SetText(int panel, const QString& text) { panels_.at(panel)->SetText(text); }
 
 QString GameStatusBar::Text(int panel) const { return panels_.at(panel)->Text(); }
+
+void GameStatusBar::SetSpokenText(int panel, const QString& spoken) { panels_.at(panel)->setAccessibleName(spoken); }
+
+QString GameStatusBar::SpokenText(int panel) const { return panels_.at(panel)->accessibleName(); }
 
 bool GameStatusBar::Shown(int panel) const { return !bar_.isHidden() && !panels_.at(panel)->isHidden(); }
 

@@ -28,6 +28,9 @@ class GameStatusBar {
 
   void SetText(int panel, const QString& text);
   QString Text(int panel) const;
+  // What a screen reader reads for the panel, in words.
+  void SetSpokenText(int panel, const QString& spoken);
+  QString SpokenText(int panel) const;
   bool Shown(int panel) const;
   // Hides the bar when the settings turn it off; otherwise shows it with the
   // mode panel of the steering in use.

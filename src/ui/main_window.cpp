@@ -10,10 +10,12 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/settings_dialog.h"
 #include "ui/arrow_keys.h"
+#include "ui/board_accessible.h"
 #include "ui/board_widget.h"
 #include "ui/game_status_bar.h"
 #include "ui/qt_window_services.h"
 #include "ui/size_menu.h"
+#include "ui/spoken_texts.h"
 #include "ui/window_fitter.h"
 
 namespace mazewend {
@@ -27,7 +29,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
           *this, *windowServices_,
           GameSession::Services{services.random, services.sound, services.joystick, services.messageBox,
                                 services.host, std::move(services.pause)})),
-      boardView_(new BoardWidget(session_->GameBoard(), session_->State(), this)) {
+      boardView_(new BoardWidget(session_->GameBoard(), session_->State(), this)),
+      boardSpeech_(new BoardAccessibility(*boardView_, session_->GameBoard(), session_->State())) {
   setWindowTitle("Mazewend");
   setWindowIcon(QIcon(art::Pixmap(art::Art::WindowIcon)));
   // Sizable, with minimize and close but no maximize: the window is held at
@@ -47,6 +50,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     if (SteeringTimer().isActive()) OnSteeringTick();
   });
   GameBoard().SetObserver(this);
+  CurrentGame().SetListener(boardSpeech_);
 
   GameState& state = session_->State();
   ReadSettings(state, settings_);
@@ -60,6 +64,7 @@ MainWindow::~MainWindow() {
   // Nothing may call back into a window that is being torn down: the pointer
   // watch outlives it.
   GameBoard().SetObserver(nullptr);
+  CurrentGame().SetListener(nullptr);
   windowServices_->SetPausedPointerMoved({});
 }
 
@@ -170,13 +175,26 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   OnKeyDown(key, ShiftState(event->modifiers()));
 }
 
-void MainWindow::BoardReplaced() { boardView_->BoardReplaced(); }
+void MainWindow::BoardReplaced() {
+  boardView_->BoardReplaced();
+  boardSpeech_->BoardReplaced();
+}
 
-void MainWindow::AreaChanged(const TwipRect& area) { boardView_->AreaChanged(area); }
+void MainWindow::AreaChanged(const TwipRect& area) {
+  boardView_->AreaChanged(area);
+  boardSpeech_->BoardChanged();
+}
 
 void MainWindow::PanelTextChanged(int panel) {
   const QString text = QString::fromStdString(GameBoard().PanelText(panel));
   status_->SetText(panel, text);
+  if (panel == 1 && sizeMenu_->Checked() >= 0) {
+    const SizeEntry& size = sizeMenu_->Size(sizeMenu_->Checked());
+    status_->SetSpokenText(1, SpokenTexts::SizePanel(size.W, size.H));
+  } else if (panel == 2) {
+    status_->SetSpokenText(2, SpokenTexts::PiecesLeft(State().CheeseCount - State().EatenCount));
+    boardSpeech_->BoardChanged();
+  }
   Q_EMIT panelTextChanged(panel, text);
 }
 

@@ -20,6 +20,7 @@
 
 namespace mazewend {
 
+class BoardAccessibility;
 class BoardWidget;
 class GameStatusBar;
 class QtWindowServices;
@@ -66,6 +67,7 @@ class MainWindow final : public QMainWindow, public SettingsHost, private BoardO
   Game& CurrentGame() { return session_->CurrentGame(); }
   QTimer& SteeringTimer() { return session_->SteeringTimer(); }
   BoardWidget& BoardView() { return *boardView_; }
+  BoardAccessibility& BoardSpeech() { return *boardSpeech_; }
   QtWindowServices& Window() { return *windowServices_; }
   GameStatusBar& Status() { return *status_; }
   // Runs after the window's size was changed from outside, until it settles.
@@ -104,6 +106,7 @@ class MainWindow final : public QMainWindow, public SettingsHost, private BoardO
   std::unique_ptr<QtWindowServices> windowServices_;
   std::unique_ptr<GameSession> session_;
   BoardWidget* boardView_;
+  BoardAccessibility* boardSpeech_;
   SizeMenu* sizeMenu_ = nullptr;
   std::unique_ptr<GameStatusBar> status_;
   std::unique_ptr<WindowFitter> fitter_;
