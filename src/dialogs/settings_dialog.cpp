@@ -8,6 +8,7 @@
 
 #include "art.h"
 #include "core/settings.h"
+#include "dialogs/dialog_accessible.h"
 #include "dialogs/dialog_layout.h"
 
 namespace mazewend {
@@ -23,6 +24,8 @@ QLabel* MakePicture(QWidget* parent, const QString& name, const QRect& place, st
   label->setObjectName(name);
   label->setGeometry(place);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The previews show what the captions of the controls say.
+  MarkDecorative(label);
   if (picture) label->setPixmap(art::CrispPixmap(*picture, parent->devicePixelRatioF()));
   return label;
 }
@@ -60,6 +63,7 @@ void SettingsDialog::BuildControls() {
   mousePicture_ = MakePicture(this, "mousePicture", TwipsRect(1200, 1200, 480, 480), art::Art::MouseRight);
   keyboardPicture_ = MakePicture(this, "keyboardPicture", TwipsRect(480, 2040, 480, 480), art::Art::Keyboard);
   steeringPlus_ = MakeCaptioned<QLabel>(this, "steeringPlus", "+", TwipsRect(1080, 2280, 135, 255));
+  MarkDecorative(steeringPlus_);
   steeringDevicePreview_ = MakePicture(this, "steeringDevicePreview", TwipsRect(1320, 2040, 480, 480), std::nullopt);
   steeringDeviceSources_[0] = MakePicture(this, "keyboardOnlySource", TwipsRect(5040, 1200, 480, 480), std::nullopt);
   steeringDeviceSources_[1] = MakePicture(this, "joystickSource", TwipsRect(5040, 1800, 480, 480), art::Art::Joystick);
@@ -74,13 +78,23 @@ void SettingsDialog::BuildControls() {
       MakeCaptioned<QCheckBox>(this, "extraCheeseCheck", "multiple pieces of cheese", TwipsRect(2040, 480, 2175, 255));
   fakeStonesCheck_ = MakeCaptioned<QCheckBox>(this, "fakeStonesCheck", "fake stones", TwipsRect(2040, 1200, 2055, 255));
   // One parent makes the three option buttons one group: selecting one
-  // deselects the others.
-  steeringOptions_[0] = MakeCaptioned<QRadioButton>(this, "keyboardSteeringOption", "navigate with keyboard",
-                                                    TwipsRect(2040, 2040, 2415, 195));
-  steeringOptions_[1] = MakeCaptioned<QRadioButton>(
-      this, "joystickSteeringOption", "navigate with joystick and keyboard", TwipsRect(2040, 2280, 2895, 195));
-  steeringOptions_[2] = MakeCaptioned<QRadioButton>(this, "mouseSteeringOption", "navigate with mouse and keyboard",
-                                                    TwipsRect(2040, 2520, 2895, 195));
+  // deselects the others. It is a widget of its own, at the first option's
+  // corner, so that a screen reader reads its name with each option.
+  steeringGroup_ = new QWidget(this);
+  steeringGroup_->setObjectName("steeringGroup");
+  steeringGroup_->setAccessibleName(tr("steering"));
+  const QPoint groupCorner = TwipsRect(2040, 2040, 0, 0).topLeft();
+  const auto inGroup = [&](const QRect& design) { return design.translated(-groupCorner); };
+  steeringOptions_[0] = MakeCaptioned<QRadioButton>(steeringGroup_, "keyboardSteeringOption", "navigate with keyboard",
+                                                    inGroup(TwipsRect(2040, 2040, 2415, 195)));
+  steeringOptions_[1] = MakeCaptioned<QRadioButton>(steeringGroup_, "joystickSteeringOption",
+                                                    "navigate with joystick and keyboard",
+                                                    inGroup(TwipsRect(2040, 2280, 2895, 195)));
+  steeringOptions_[2] = MakeCaptioned<QRadioButton>(steeringGroup_, "mouseSteeringOption",
+                                                    "navigate with mouse and keyboard",
+                                                    inGroup(TwipsRect(2040, 2520, 2895, 195)));
+  const QRect options = steeringGroup_->childrenRect();
+  steeringGroup_->setGeometry(QRect(groupCorner, QSize(options.right() + 1, options.bottom() + 1)));
   statusBarCheck_ =
       MakeCaptioned<QCheckBox>(this, "statusBarCheck", "show status bar", TwipsRect(2040, 3120, 2055, 255));
 

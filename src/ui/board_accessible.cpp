@@ -71,8 +71,12 @@ void BoardAccessibility::BoardChanged() {
 
 void BoardAccessibility::BoardReplaced() {
   lastBump_.reset();
-  events_ << SpokenTexts::NewMaze(state_.MazeWidth, state_.MazeHeight, state_.CheeseCount);
-  sayDescription_ = true;
+  // The maze laid out before the window first shows is read as the focus
+  // reaches the board; telling it as news would say it twice.
+  if (view_.isVisible()) {
+    events_ << SpokenTexts::NewMaze(state_.MazeWidth, state_.MazeHeight, state_.CheeseCount);
+    sayDescription_ = true;
+  }
   BoardChanged();
 }
 
@@ -107,8 +111,6 @@ void BoardAccessibility::Flush() {
   if (sayDescription_) message << description_;
   events_.clear();
   sayDescription_ = false;
-  // Nothing is said of the maze laid out before the window first shows: the
-  // reader reads the board as the focus reaches it.
   if (!message.isEmpty() && view_.isVisible()) Say(message.join(QLatin1String(". ")));
 }
 

@@ -525,7 +525,9 @@ void SettingsDialogTest::controlsSitWhereDesigned() {
   QFETCH(bool, captioned);
   FakeHost host;
   SettingsDialog dialog(host, &owner_);
-  const QRect actual = Control<QWidget>(dialog, name.toUtf8().constData())->geometry();
+  // In the dialog's own coordinates: the steering options lie in a group.
+  const QWidget* control = Control<QWidget>(dialog, name.toUtf8().constData());
+  const QRect actual(control->mapTo(&dialog, QPoint(0, 0)), control->size());
   if (!captioned) {
     QCOMPARE(actual, design);
     return;
