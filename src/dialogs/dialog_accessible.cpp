@@ -86,18 +86,33 @@ QAccessibleInterface* MakeDialogAccessible(const QString&, QObject* object) {
 
 void InstallFactory() { QAccessible::installFactory(MakeDialogAccessible); }  // Qt keeps one of each
 
+// Qt keeps the interface it made for an object (setting a label's text makes
+// one while a reader listens); the next question makes it anew through the
+// factory. Nobody holds it yet while a dialog is being built.
+void Renew(QObject* object) {
+  if (!QAccessible::isActive()) return;
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
+}
+
 }  // namespace
 
 void MarkDecorative(QWidget* picture) {
   InstallFactory();
   picture->setProperty(DecorativeProperty, true);
-  picture->window()->setProperty(HidesDecorationProperty, true);
+  Renew(picture);
+  if (!picture->window()->property(HidesDecorationProperty).toBool()) {
+    picture->window()->setProperty(HidesDecorationProperty, true);
+    Renew(picture->window());
+  }
 }
 
 void MarkLink(ClickableLabel* label, const QString& address, const QKeySequence& shortcut) {
   InstallFactory();
   label->setProperty(LinkAddressProperty, address);
   label->setProperty(LinkShortcutProperty, shortcut);
+  Renew(label);
 }
 
 }  // namespace mazewend

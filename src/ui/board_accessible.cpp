@@ -102,8 +102,10 @@ void BoardAccessibility::Flush() {
   }
   const QString description = SpokenTexts::Description(reading);
   if (description != description_) {
+    // The first reading is no news: the reader reads the board as the focus
+    // reaches it.
+    if (!description_.isEmpty()) sayDescription_ = true;
     description_ = description;
-    sayDescription_ = true;
     QAccessibleEvent event(&view_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
   }
