@@ -102,13 +102,24 @@ QImage Image(Art art) {
 QString Name(Art art) { return QString::fromLatin1(PictureOf(art).name); }
 
 QPixmap CrispPixmap(Art art, qreal devicePixelRatio) {
-  // Whole factors only: a fractional one would smear single pixels over two.
-  const int factor = std::isfinite(devicePixelRatio) ? qBound(1, qRound(devicePixelRatio), 16) : 1;
+  const qreal ratio = std::isfinite(devicePixelRatio) ? qBound(1.0, devicePixelRatio, 16.0) : 1.0;
   const QPixmap base = Pixmap(art);
-  if (factor == 1) return base;
-  QPixmap scaled = base.scaled(base.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  scaled.setDevicePixelRatio(factor);
-  return scaled;
+  if (ratio == 1.0) return base;
+  // Each device pixel shows the picture pixel under its centre, so each
+  // picture pixel becomes a block of whole device pixels, one or two wide at
+  // a fractional ratio: none is lost or smeared over its neighbours, and a
+  // stone keeps its one-pixel edges.
+  const QImage source = base.toImage().convertToFormat(QImage::Format_ARGB32);
+  QImage scaled(qRound(source.width() * ratio), qRound(source.height() * ratio), QImage::Format_ARGB32);
+  const auto from = [ratio](int device, int limit) { return qMin(limit - 1, static_cast<int>((device + 0.5) / ratio)); };
+  for (int y = 0; y < scaled.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(from(y, source.height())));
+    auto* out = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+    for (int x = 0; x < scaled.width(); ++x) out[x] = in[from(x, source.width())];
+  }
+  QPixmap pixmap = QPixmap::fromImage(scaled);
+  pixmap.setDevicePixelRatio(ratio);
+  return pixmap;
 }
 
 QCursor HandCursor() {

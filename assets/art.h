@@ -42,8 +42,9 @@ QPixmap Pixmap(Art art);
 // The same as an image, for tools that run without a display.
 QImage Image(Art art);
 
-// The picture scaled by the nearest whole factor for a device-pixel ratio,
-// without smoothing, with that ratio set: crisp pixel art on HiDPI screens.
+// The picture for a device-pixel ratio: as many device pixels as its logical
+// size covers there (40 for 32 at 1.25), scaled without smoothing, with that
+// ratio set, so it is painted pixel for pixel and stays crisp.
 QPixmap CrispPixmap(Art art, qreal devicePixelRatio);
 
 // The tip of the pointing hand's index finger.

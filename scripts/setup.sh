@@ -9,9 +9,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libsdl2-dev
   libx11-dev libxcb1-dev libxcb-xinput-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core python3
+  xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core python3 dbus-daemon
   weston qt6-wayland appstream desktop-file-utils lintian dpkg-dev file man-db groff-base
   pulseaudio
+  at-spi2-core python3-pyatspi python3-gi
 )
 
 missing=()

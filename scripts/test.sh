@@ -3,7 +3,7 @@
 # first the normal build, then a second build under AddressSanitizer (with leak
 # checking) and UndefinedBehaviorSanitizer. Any sanitizer report fails the run.
 #   MAZEWEND_SANITIZERS=0 skips the sanitizer build (quicker while developing).
-#   Extra arguments go to both ctest runs (for example -R core).
+#   Extra arguments go to both ctest runs (for example -R '^core\.' for one kind).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 

@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "core/random_source.h"
-#include "dialogs/qt_link_opener.h"
+#include "platform/qt_link_opener.h"
 #include "platform/qt_settings_store.h"
 #include "platform/quit_on_signal.h"
 #include "platform/sdl_joystick.h"
@@ -13,12 +13,15 @@
 #include "platform/x11_pointer_watch.h"
 #include "ui/after_first_paint.h"
 #include "ui/main_window.h"
-#include "ui/qt_message_box.h"
+#include "platform/qt_message_box.h"
 #include "ui/state_printer.h"
 
 int main(int argc, char* argv[]) {
   using namespace mazewend;
   QApplication app(argc, argv);
+  // Names the desktop entry, so that docks and task switchers tie the window
+  // to its launcher and icon (the Wayland app id).
+  QGuiApplication::setDesktopFileName("org.example.mazewend");
   QuitOnSignal quitOnSignal;
 
   QtSettingsStore settings;

@@ -44,4 +44,12 @@ struct PixelRect {
 // so a logical pixel is always 15 twips.
 inline constexpr int TwipsPerPixel = 15;
 
+// The one conversion from twips to logical pixels, for every view of the game:
+// to the nearest pixel, halves away from zero. Truncating would draw a sprite
+// up to a pixel short of where its twips put it, and differently in each view.
+constexpr int TwipsToPixels(double twips) {
+  const double pixels = twips / TwipsPerPixel;
+  return pixels >= 0 ? static_cast<int>(pixels + 0.5) : -static_cast<int>(-pixels + 0.5);
+}
+
 }  // namespace mazewend

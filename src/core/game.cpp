@@ -8,6 +8,11 @@
 
 namespace mazewend {
 
+void SetStepSizes(GameState& state, Single mouseWidth, Single stoneWidth) {
+  state.StepSize = static_cast<Single>(static_cast<double>(mouseWidth) / SubStepsPerMouseWidth);
+  state.MaxSteps = static_cast<Single>(static_cast<double>(stoneWidth) / state.StepSize - 1.0);
+}
+
 Game::Game(GameState& state, Board& board, RandomSource& random, GameHost& host)
     : state_(state), board_(board), random_(random), host_(host) {}
 

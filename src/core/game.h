@@ -15,6 +15,14 @@ inline constexpr const char* EatingSound = "Njam.wav";
 inline constexpr int EatingPauseMs = 800;
 inline constexpr int WinningPauseMs = 1200;
 
+// The mouse moves in sub-steps of a tenth of its picture's width.
+inline constexpr double SubStepsPerMouseWidth = 10.0;
+
+// StepSize, the length of a sub-step, from the mouse picture's width, and
+// MaxSteps, the most sub-steps one move may take, from the stone's: one short
+// of a whole cell, so no move jumps a cell.
+void SetStepSizes(GameState& state, Single mouseWidth, Single stoneWidth);
+
 class Game {
  public:
   Game(GameState& state, Board& board, RandomSource& random, GameHost& host);

@@ -82,9 +82,4 @@ void ApplyAndSaveSettings(GameState& state, SettingsStore& store, const Settings
   save(KeyStatusBar, TruthText(ToTruth(state.NoStatusBar == False)));
 }
 
-void SetStepSizes(GameState& state, Single mouseWidth, Single stoneWidth) {
-  state.StepSize = static_cast<Single>(static_cast<double>(mouseWidth) / 10.0);
-  state.MaxSteps = static_cast<Single>(static_cast<double>(stoneWidth) / state.StepSize - 1.0);
-}
-
 }  // namespace mazewend

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/settings_store.h"
 
 namespace mazewend {
 
@@ -16,17 +17,6 @@ inline constexpr std::string_view KeyMultiCheese = "MultiCheese";
 inline constexpr std::string_view KeyFakeStones = "FakeStones";
 inline constexpr std::string_view KeyNavigation = "Navigation";
 inline constexpr std::string_view KeyStatusBar = "StatusBar";
-
-// A per-user store of text values, addressed by application, section and key.
-class SettingsStore {
- public:
-  virtual ~SettingsStore() = default;
-  // The stored text, or defaultText when the key is absent. Never writes.
-  virtual std::string GetSetting(std::string_view application, std::string_view section, std::string_view key,
-                                 std::string_view defaultText) = 0;
-  virtual void SaveSetting(std::string_view application, std::string_view section, std::string_view key,
-                           std::string_view text) = 0;
-};
 
 // "True" or "False", as written for a truth value.
 std::string TruthText(Integer value);
@@ -54,8 +44,5 @@ struct SettingsChoice {
 // Sets each field and saves its text, in the order MultiCheese, FakeStones,
 // Navigation (only when one is chosen), StatusBar.
 void ApplyAndSaveSettings(GameState& state, SettingsStore& store, const SettingsChoice& choice);
-
-// StepSize and MaxSteps from the widths of the mouse and stone pictures.
-void SetStepSizes(GameState& state, Single mouseWidth, Single stoneWidth);
 
 }  // namespace mazewend

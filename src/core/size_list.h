@@ -1,12 +1,13 @@
 #pragma once
 
-// The Size menu's list of maze sizes and the fitting of the main window around
-// a maze, as plain arithmetic on twips so it can be checked without a window.
+// The Size menu's list of maze sizes, as plain arithmetic on twips so it can be
+// checked without a window.
 
 #include <string>
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/window_geometry.h"
 
 namespace mazewend {
 
@@ -25,22 +26,6 @@ std::string PadNumber(Integer n);
 // "W x H" with both numbers padded: " 8 x  5", "18 x 11".
 std::string SizeCaption(Integer width, Integer height);
 
-// FrameWidth and FrameHeight from the window's outer size and its client size,
-// both in pixels.
-void MeasureFrame(GameState& state, Long outerWidth, Long outerHeight, Long clientWidth, Long clientHeight,
-                  Single twipsPerPixelX, Single twipsPerPixelY);
-
-// The largest client area a maze may fill, in twips.
-struct ClientLimits {
-  Single MaxClientWidth = 0;
-  Single MaxClientHeight = 0;
-};
-
-// Sets CenterX and CenterY from the work area and gives the largest client
-// size: the work area less the frame, and less the status bar when it shows.
-ClientLimits MeasureWorkArea(GameState& state, const PixelRect& workArea, Single twipsPerPixelX,
-                             Single twipsPerPixelY, Single statusBarHeight);
-
 struct SizeEntry {
   Integer W = 0;
   Integer H = 0;
@@ -56,23 +41,5 @@ inline constexpr SizeEntry FirstSize{8, 5};
 // MinListedColumns x MinListedRows, so a huge screen stops at 99 and a tiny or
 // odd one never offers a size the generator cannot lay out.
 std::vector<SizeEntry> BuildSizeList(SizeEntry first, Single cellW, Single cellH, const ClientLimits& limits);
-
-// The Move of a size choice, in twips.
-struct WindowPlacement {
-  Single Left = 0;
-  Single Top = 0;
-  Single Width = 0;
-  Single Height = 0;
-};
-
-// Sets FormWidth and FormHeight for MazeWidth x MazeHeight and gives where the
-// window goes: about the work area's centre, raised by the status bar's height
-// whether the bar shows or not. FormHeight leaves the frame out; the client
-// height still missing after the move is made up by Shortfall.
-WindowPlacement FitWindow(GameState& state, Single cellW, Single cellH, Single statusBarHeight);
-
-// How much client height the maze still lacks after the move, in twips.
-Single Shortfall(const GameState& state, Single cellH, Long clientHeightPixels, Single twipsPerPixelY,
-                 Single statusBarHeight);
 
 }  // namespace mazewend

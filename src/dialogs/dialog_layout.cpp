@@ -17,7 +17,11 @@ int HalfRoundedDown(int value) { return value >= 0 ? value / 2 : -((1 - value) /
 }  // namespace
 
 QRect TwipsRect(int left, int top, int width, int height) {
-  return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
+  // Edges, not sizes, are converted, so boxes that meet in twips meet on the screen.
+  const int x = TwipsToPixels(left);
+  const int y = TwipsToPixels(top);
+  return QRect(x, y, TwipsToPixels(static_cast<double>(left) + width) - x,
+               TwipsToPixels(static_cast<double>(top) + height) - y);
 }
 
 void PlaceCaptioned(QWidget* control, const QRect& design) {

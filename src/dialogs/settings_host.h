@@ -5,7 +5,7 @@
 // and start a new game.
 
 #include "core/game_state.h"
-#include "core/settings.h"
+#include "core/settings_store.h"
 
 namespace mazewend {
 

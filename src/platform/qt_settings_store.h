@@ -2,7 +2,7 @@
 
 // The per-user settings store on QSettings.
 
-#include "core/settings.h"
+#include "core/settings_store.h"
 
 namespace mazewend {
 

@@ -15,7 +15,7 @@
 
 #include "platform/sdl_library.h"
 #include "platform/sdl_subsystem.h"
-#include "platform/sound_player.h"
+#include "ui/sound_player.h"
 
 namespace mazewend {
 

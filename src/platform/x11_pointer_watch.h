@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/paused_pointer_watch.h"
+#include "ui/paused_pointer_watch.h"
 
 class QSocketNotifier;
 struct xcb_connection_t;

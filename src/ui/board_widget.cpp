@@ -3,6 +3,7 @@
 #include <cmath>
 #include <algorithm>
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -13,8 +14,6 @@ namespace mazewend {
 namespace {
 
 const QColor Teal(0, 128, 128);
-
-int ToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
 art::Art ArtFor(Picture picture) {
   switch (picture) {
@@ -39,7 +38,7 @@ BoardWidget::BoardWidget(const Board& board, const GameState& state, QWidget* pa
 }
 
 QSize BoardWidget::sizeHint() const {
-  return {ToPixels(double{board_.CellW()} * state_.MazeWidth), ToPixels(double{board_.CellH()} * state_.MazeHeight)};
+  return {TwipsToPixels(double{board_.CellW()} * state_.MazeWidth), TwipsToPixels(double{board_.CellH()} * state_.MazeHeight)};
 }
 
 void BoardWidget::BoardReplaced() {
@@ -56,17 +55,15 @@ void BoardWidget::EnsurePictures(qreal ratio) {
   for (int i = 1; i < static_cast<int>(pictures_.size()); ++i) {
     pictures_[i] = art::CrispPixmap(ArtFor(static_cast<Picture>(i)), ratio);
   }
-  // The stone is opaque, so the strip is plain copies of it side by side; a
-  // run of stones is then one copy out of it.
-  const QPixmap& stone = PictureFor(Picture::Stone);
-  const QSize tile = stone.size();  // device pixels
+  // The stone is opaque, so the strip is plain copies of it side by side, in
+  // device pixels; a run of stones is then one copy out of it, whole tiles
+  // onto whole cells.
+  QImage tile = PictureFor(Picture::Stone).toImage();
+  tile.setDevicePixelRatio(1);
   QImage strip(tile.width() * GridExtent, tile.height(), QImage::Format_RGB32);
-  strip.fill(Teal);
   {
     QPainter painter(&strip);
-    QPixmap unscaled = stone;
-    unscaled.setDevicePixelRatio(1);
-    for (int column = 0; column < GridExtent; ++column) painter.drawPixmap(column * tile.width(), 0, unscaled);
+    for (int column = 0; column < GridExtent; ++column) painter.drawImage(column * tile.width(), 0, tile);
   }
   stoneStrip_ = QPixmap::fromImage(strip);
   stoneStrip_.setDevicePixelRatio(ratio);
@@ -79,9 +76,9 @@ QRect BoardWidget::PixelsOf(const Sprite& sprite) const {
 }
 
 QRect BoardWidget::PixelsOf(const TwipRect& area) const {
-  const int left = ToPixels(area.Left);
-  const int top = ToPixels(area.Top);
-  return {left, top, ToPixels(double{area.Left} + area.Width) - left, ToPixels(double{area.Top} + area.Height) - top};
+  const int left = TwipsToPixels(area.Left);
+  const int top = TwipsToPixels(area.Top);
+  return {left, top, TwipsToPixels(double{area.Left} + area.Width) - left, TwipsToPixels(double{area.Top} + area.Height) - top};
 }
 
 void BoardWidget::FindStoneCells() {
@@ -102,8 +99,8 @@ void BoardWidget::FindStoneCells() {
 }
 
 QRect BoardWidget::CellsIn(const QRect& area) const {
-  const int cellW = ToPixels(board_.CellW());
-  const int cellH = ToPixels(board_.CellH());
+  const int cellW = TwipsToPixels(board_.CellW());
+  const int cellH = TwipsToPixels(board_.CellH());
   const int left = std::max(0, area.left() / cellW);
   const int top = std::max(0, area.top() / cellH);
   const int right = std::min(columns_ - 1, area.right() / cellW);
@@ -114,9 +111,8 @@ QRect BoardWidget::CellsIn(const QRect& area) const {
 // Each row of the cells is painted as alternating runs: passages in one teal
 // fill, stones in one copy from the strip.
 void BoardWidget::DrawCells(QPainter& painter, const QRect& cells) const {
-  const int cellW = ToPixels(board_.CellW());
-  const int cellH = ToPixels(board_.CellH());
-  const qreal ratio = stoneStrip_.devicePixelRatio();
+  const int cellW = TwipsToPixels(board_.CellW());
+  const int cellH = TwipsToPixels(board_.CellH());
   for (int row = cells.top(); row <= cells.bottom(); ++row) {
     int column = cells.left();
     while (column <= cells.right()) {
@@ -125,8 +121,8 @@ void BoardWidget::DrawCells(QPainter& painter, const QRect& cells) const {
       while (end <= cells.right() && StoneAt(end, row) == stone) ++end;
       const QRect target(column * cellW, row * cellH, (end - column) * cellW, cellH);
       if (stone) {
-        painter.drawPixmap(target, stoneStrip_,
-                           QRectF(0, 0, target.width() * ratio, target.height() * ratio));
+        const QSize tile = PictureFor(Picture::Stone).size();  // device pixels
+        painter.drawPixmap(target, stoneStrip_, QRect(0, 0, (end - column) * tile.width(), tile.height()));
       } else {
         painter.fillRect(target, Teal);
       }
@@ -139,8 +135,8 @@ void BoardWidget::DrawCells(QPainter& painter, const QRect& cells) const {
 // overlaps are drawn again.
 void BoardWidget::DrawStonesOver(QPainter& painter, const QRect& area) const {
   const QRect cells = CellsIn(area);
-  const int cellW = ToPixels(board_.CellW());
-  const int cellH = ToPixels(board_.CellH());
+  const int cellW = TwipsToPixels(board_.CellW());
+  const int cellH = TwipsToPixels(board_.CellH());
   const QPixmap& stone = PictureFor(Picture::Stone);
   for (int row = cells.top(); row <= cells.bottom(); ++row) {
     for (int column = cells.left(); column <= cells.right(); ++column) {
@@ -150,12 +146,24 @@ void BoardWidget::DrawStonesOver(QPainter& painter, const QRect& area) const {
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
-  EnsurePictures(devicePixelRatioF());
+  QPainter painter(this);
+  // The pictures are made for the pixels painted on, which is not always the
+  // widget's screen: a picture of the window taken at another scale, say.
+  const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+  EnsurePictures(ratio);
+  // Below a menu bar the widget can begin between two device pixels (25
+  // pixels at 175 %); the cells are then drawn from the device pixel the
+  // widget's own area begins on (Qt rounds it, halves up), so the pictures
+  // and fills land pixel for pixel and the mouse rounds from the same origin
+  // as the cells.
+  const QTransform toDevice = painter.deviceTransform();
+  const QPointF origin(toDevice.dx(), toDevice.dy());
+  const QPointF firstPixel(std::floor(origin.x() + 0.5), std::floor(origin.y() + 0.5));
+  painter.translate((firstPixel - origin) / ratio);
   if (!cellsValid_ || columns_ != state_.MazeWidth || rows_ != state_.MazeHeight) FindStoneCells();
 
-  QPainter painter(this);
   const QRect exposed = event->rect();
-  const QRect maze(0, 0, columns_ * ToPixels(board_.CellW()), rows_ * ToPixels(board_.CellH()));
+  const QRect maze(0, 0, columns_ * TwipsToPixels(board_.CellW()), rows_ * TwipsToPixels(board_.CellH()));
   // Teal beyond the maze, where the window is larger than the board.
   for (const QRect& rect : QRegion(exposed).subtracted(maze)) painter.fillRect(rect, Teal);
   const QRect inside = exposed & maze;

@@ -14,7 +14,7 @@
 #include "core/game_host.h"
 #include "core/game_state.h"
 #include "core/random_source.h"
-#include "platform/sound_player.h"
+#include "ui/sound_player.h"
 #include "steering/steering.h"
 #include "steering/steering_platform.h"
 

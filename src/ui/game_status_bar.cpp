@@ -1,7 +1,5 @@
 #include "ui/game_status_bar.h"
 
-#include <cmath>
-
 #include <QStatusBar>
 
 #include "art.h"
@@ -29,7 +27,11 @@ constexpr PanelLook Panels[GameStatusBar::LastPanel + 1] = {
 
 constexpr int FirstModePanel = 3;
 
-int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+// Pointer steering paused by a key is still pointer steering: the mouse's
+// panel stays, as there is no panel of its own for the pause.
+int ModePanel(Integer navigation) {
+  return (navigation == NavMousePaused ? NavMouse : navigation) + FirstModePanel;
+}
 
 }  // namespace
 
@@ -73,7 +75,7 @@ void GameStatusBar::ShowAsSet(const GameState& state) {
     return;
   }
   for (int panel = FirstModePanel; panel <= LastPanel; ++panel) {
-    panels_[panel]->setVisible(panel == state.Navigation + FirstModePanel);
+    panels_[panel]->setVisible(panel == ModePanel(state.Navigation));
   }
   bar_.show();
 }

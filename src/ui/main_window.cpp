@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "art.h"
+#include "core/settings.h"
 #include "core/size_list.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/settings_dialog.h"
@@ -152,6 +153,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   GeometryChanged();
   fitter_->Resized();
   Q_EMIT layoutChanged();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) fitter_->StateChanged();
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

@@ -10,11 +10,11 @@
 #include "core/board.h"
 #include "core/game_state.h"
 #include "core/random_source.h"
-#include "core/settings.h"
+#include "core/settings_store.h"
 #include "dialogs/link_opener.h"
 #include "dialogs/settings_host.h"
-#include "platform/paused_pointer_watch.h"
-#include "platform/sound_player.h"
+#include "ui/paused_pointer_watch.h"
+#include "ui/sound_player.h"
 #include "steering/steering_platform.h"
 #include "ui/game_session.h"
 
@@ -87,6 +87,7 @@ class MainWindow final : public QMainWindow, public SettingsHost, private BoardO
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "core/game_host.h"
-#include "platform/sound_player.h"
+#include "ui/sound_player.h"
 
 namespace mazewend {
 

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace mazewend {
@@ -105,7 +106,32 @@ void QtWindowServices::MoveOuter(const QRect& outer) {
 
 void QtWindowServices::ResizeOuter(const QSize& outer) {
   const QMargins frame = FrameMargins();
-  window_.resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
+  // Minimum and maximum alike tell the window manager that the size is the
+  // game's to choose: no border to drag, no maximize, no tile (a tiling
+  // manager floats such a window).
+  const QSize inner(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
+  window_.setFixedSize(inner);
+  // setFixedSize leaves the size alone when the bounds are already these.
+  window_.resize(inner);
+}
+
+namespace {
+
+constexpr Qt::WindowStates MaximizedOrFullScreen = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+}  // namespace
+
+// The platform window's state is the one the window manager gave; the
+// widget's follows it only once the state's event has been delivered.
+bool QtWindowServices::IsMaximizedOrFullScreen() const {
+  const QWindow* native = window_.windowHandle();
+  const Qt::WindowStates states = native != nullptr ? native->windowStates() : window_.windowState();
+  return (states & MaximizedOrFullScreen) != 0;
+}
+
+void QtWindowServices::LeaveMaximizedOrFullScreen() {
+  window_.setWindowState(window_.windowState() & ~MaximizedOrFullScreen);
+  if (QWindow* native = window_.windowHandle()) native->setWindowStates(native->windowStates() & ~MaximizedOrFullScreen);
 }
 
 }  // namespace mazewend

@@ -7,7 +7,7 @@
 #include <QRect>
 
 #include "core/basic_types.h"
-#include "platform/paused_pointer_watch.h"
+#include "ui/paused_pointer_watch.h"
 #include "steering/steering_platform.h"
 
 namespace mazewend {
@@ -45,7 +45,11 @@ class QtWindowServices final : public WindowServices {
   // Places the outer rectangle (pixels): its top-left, then its size. Only
   // the size on Wayland, where the compositor alone places windows.
   void MoveOuter(const QRect& outer);
+  // Sizes the outer rectangle and declares that size fixed.
   void ResizeOuter(const QSize& outer);
+  bool IsMaximizedOrFullScreen() const;
+  // Back to the normal state, where the window manager restores the held size.
+  void LeaveMaximizedOrFullScreen();
   // The frame the window manager adds around Qt's geometry, as known now.
   QMargins FrameMargins() const;
 

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLayoutItem>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -108,11 +109,10 @@ void StatusPanel::TextSizeChanged() {
   updateGeometry();
 }
 
-QPixmap StatusPanel::PictureForScreen() const {
-  // Made for another screen's pixel ratio (given so, or made at the first
-  // paint on another screen), the picture is scaled smoothly to this one's and
-  // kept, as a label does.
-  const qreal ratio = devicePixelRatio();
+QPixmap StatusPanel::PictureFor(qreal ratio) const {
+  // Made for another pixel ratio (given so, or made at the first paint on
+  // another screen), the picture is scaled smoothly to this one's and kept,
+  // as a label does.
   if (makePicture_) {
     picture_ = makePicture_(ratio);
     makePicture_ = nullptr;
@@ -136,7 +136,8 @@ void StatusPanel::paintEvent(QPaintEvent*) {
   const QRect pictureRect(place.x() + (place.width() - std::min(place.width(), PictureSide)) / 2,
                           place.y() + (place.height() - std::min(place.height(), PictureSide)) / 2, PictureSide,
                           PictureSide);
-  QPixmap picture = PictureForScreen();
+  // Made for the pixels painted on, which need not be the widget's screen's.
+  QPixmap picture = PictureFor(painter.paintEngine()->paintDevice()->devicePixelRatioF());
   if (!isEnabled()) {
     QStyleOption option;
     option.initFrom(this);

@@ -23,7 +23,7 @@ class StatusPanel final : public QWidget {
 
   StatusPanel(const QPixmap& picture, const QString& text, QWidget* parent = nullptr);
   // The picture is made when the panel is first painted, at the pixel ratio
-  // of the screen it is painted on, so it is crisp on a scaled screen.
+  // it is painted at, so it is crisp on a scaled screen.
   StatusPanel(PictureMaker makePicture, const QString& text, QWidget* parent = nullptr);
 
   void SetText(const QString& text);
@@ -38,7 +38,7 @@ class StatusPanel final : public QWidget {
   // changes.
   QSize TextSize() const;
   void TextSizeChanged();
-  QPixmap PictureForScreen() const;
+  QPixmap PictureFor(qreal devicePixelRatio) const;
 
   mutable PictureMaker makePicture_;  // until the picture is made
   mutable QPixmap picture_;

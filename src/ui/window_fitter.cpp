@@ -1,7 +1,5 @@
 #include "ui/window_fitter.h"
 
-#include <cmath>
-
 #include <QMainWindow>
 
 #include "ui/qt_window_services.h"
@@ -9,8 +7,6 @@
 namespace mazewend {
 
 namespace {
-
-int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
 // Changes of size closer together than this come from a drag.
 constexpr int SettleMilliseconds = 250;
@@ -28,6 +24,9 @@ WindowFitter::WindowFitter(QMainWindow& window, QtWindowServices& services, Game
   settleTimer_.setSingleShot(true);
   settleTimer_.setInterval(SettleMilliseconds);
   QObject::connect(&settleTimer_, &QTimer::timeout, [this] { HoldSize(); });
+  holdTimer_.setSingleShot(true);
+  holdTimer_.setInterval(0);
+  QObject::connect(&holdTimer_, &QTimer::timeout, [this] { HoldSize(); });
 }
 
 void WindowFitter::MeasureFrame() {
@@ -64,23 +63,42 @@ QSize WindowFitter::HeldSize() const {
 }
 
 bool WindowFitter::HeldSizeDiffers() const {
-  return !window_.isMinimized() && state_.FormWidth > 0 && window_.frameGeometry().size() != HeldSize();
+  return !window_.isMinimized() && state_.FormWidth > 0 && !services_.IsMaximizedOrFullScreen() &&
+         window_.frameGeometry().size() != HeldSize();
 }
 
 void WindowFitter::HoldSize() {
+  if (window_.isMinimized() || state_.FormWidth <= 0) return;
+  // A maximized or full-screen window must take the size the window manager
+  // gives it (Wayland compositors end a client that answers with another),
+  // so the state is left and the held size comes back with the normal one.
+  if (services_.IsMaximizedOrFullScreen()) {
+    services_.LeaveMaximizedOrFullScreen();
+    return;
+  }
   if (HeldSizeDiffers()) services_.ResizeOuter(HeldSize());
 }
 
+void WindowFitter::StateChanged() {
+  if (!window_.isMinimized() && services_.IsMaximizedOrFullScreen()) services_.LeaveMaximizedOrFullScreen();
+}
+
+// The declared size keeps well-behaved window managers from changing it,
+// but a tiling one may force a tile, and some do not heed the declaration.
 // A window manager that resizes the window interactively answers each
 // spring-back with the dragged size again while the button is held, and
 // Qt can take an answer that crosses a request of ours for old news; the
 // window would then believe it has the held size while it keeps the dragged
-// one. So a lone change of size is undone at once, but changes that follow
+// one. So a lone change of size is undone right away, but changes that follow
 // each other quickly, as in a drag, are left alone until they stop.
+//
+// "Right away" is after the events already waiting: a maximized or full-screen
+// state can arrive just after the size that goes with it, and such a size
+// must not be answered.
 void WindowFitter::Resized() {
   const bool drag = settleTimer_.isActive();
   if (HeldSizeDiffers()) settleTimer_.start();
-  if (!drag) HoldSize();
+  if (!drag) holdTimer_.start();
 }
 
 // The window manager wraps the window in its frame only after it is mapped,

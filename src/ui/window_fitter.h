@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "core/game_state.h"
-#include "core/size_list.h"
+#include "core/window_geometry.h"
 
 class QMainWindow;
 
@@ -30,9 +30,13 @@ class WindowFitter {
   // Sizes the window around MazeWidth x MazeHeight; `place` also moves it
   // about the work area's centre.
   void FitToMaze(bool place);
-  // Puts the window back to FormWidth x FormHeight unless it is minimized.
+  // Puts the window back to FormWidth x FormHeight unless it is minimized;
+  // a maximized or full-screen window leaves that state instead.
   void HoldSize();
-  // The resize handler: holds the size at once, or once a drag stops.
+  // The window state handler: maximized or full screen is left at once.
+  void StateChanged();
+  // The resize handler: holds the size right after the events waiting, or
+  // once a drag stops.
   void Resized();
   // Runs from a change of size from outside until the changes stop.
   const QTimer& SettleTimer() const { return settleTimer_; }
@@ -55,6 +59,7 @@ class WindowFitter {
   bool refitting_ = false;
   bool firstFrameSeen_ = false;
   QTimer settleTimer_;
+  QTimer holdTimer_;
 };
 
 }  // namespace mazewend

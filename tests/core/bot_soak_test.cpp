@@ -14,7 +14,7 @@
 namespace mazewend {
 namespace {
 
-using testing::Cell;
+using test::Cell;
 
 class QuietHost final : public GameHost {
  public:
@@ -81,20 +81,20 @@ TEST_P(BotSoak, EveryGameIsWon) {
   int movesThisGame = 0;
   const int moveBudget = soak.width * soak.height * 40;
   while (won < soak.games) {
-    const auto next = testing::NextCell(state, board);
+    const auto next = test::NextCell(state, board);
     ASSERT_TRUE(next.has_value()) << "no piece reachable in game " << gameNumber;
-    const Cell here = testing::MouseCell(board);
+    const Cell here = test::MouseCell(board);
     if (soak.byPointer) {
       // Point a little beyond the next cell's centre, as a player leads the
       // mouse: the mouse stops within 3 pixels of the pointer's reach, which
       // would otherwise leave it short of the cell.
-      const Integer direction = testing::DirectionBetween(here, *next);
+      const Integer direction = test::DirectionBetween(here, *next);
       const int leadX = direction == DirLeft ? -20 : direction == DirRight ? 20 : 0;
       const int leadY = direction == DirUp ? -20 : direction == DirDown ? 20 : 0;
       window.cursor = CursorPoint{next->X * 32 + 16 + leadX, next->Y * 32 + 16 + leadY};
       steering.Tick();
     } else {
-      const Integer direction = testing::DirectionBetween(here, *next);
+      const Integer direction = test::DirectionBetween(here, *next);
       steering.OnKeyDown(static_cast<Integer>(KeyLeft + (direction == DirLeft    ? 0
                                                            : direction == DirUp    ? 1
                                                            : direction == DirRight ? 2

@@ -15,10 +15,10 @@
 namespace mazewend {
 namespace {
 
-using testing::FakeJoystick;
-using testing::FakeMessageBox;
-using testing::FakeWindowServices;
-using testing::LaidOutGame;
+using test::FakeJoystick;
+using test::FakeMessageBox;
+using test::FakeWindowServices;
+using test::LaidOutGame;
 
 using Calls = std::vector<std::string>;
 

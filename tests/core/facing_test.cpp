@@ -10,7 +10,7 @@
 namespace mazewend {
 namespace {
 
-using testing::LaidOutGame;
+using test::LaidOutGame;
 
 // A corridor along row 0 with stone below: up and down are always blocked.
 const std::vector<std::string> Corridor = {"........", "########"};

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "core/generator.h"
-#include "scripted_random.h"
+#include "support/scripted_random.h"
 
 namespace mazewend {
 namespace {
 
-using testing::Heading;
-using testing::KeepHeading;
-using testing::RndFor;
-using testing::ScriptedRandom;
+using test::Heading;
+using test::KeepHeading;
+using test::RndFor;
+using test::ScriptedRandom;
 
 // ---------------------------------------------------------------------------
 // Start cell. Columns pass with <= a or >= W - a, rows only with < b or > H - b,
@@ -226,18 +226,18 @@ TEST_P(CheesePlacement, CheeseGoesToTheRightPaths) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, CheesePlacement,
     ::testing::Values(
-        PlacementCase{"TieGoesToLowerNumber", 8, 5, False, {{3, 1}, {7, 2}, {7, 3}}, true, {2}},
-        PlacementCase{"TieWithPathOneKeepsPathOne", 8, 5, False, {{7, 1}, {7, 2}}, true, {1}},
-        PlacementCase{"StrictlyLongerLaterPathWins", 8, 5, False, {{7, 1}, {6, 2}, {8, 2}}, true, {3}},
-        PlacementCase{"SixIsBelowHalfOnEightByFive", 8, 5, False, {{6, 1}, {5, 2}}, false, {}},
-        PlacementCase{"SevenIsEnoughOnEightByFive", 8, 5, False, {{6, 1}, {7, 2}}, true, {2}},
-        PlacementCase{"EightIsExactlyHalfOnTenBySix", 10, 6, False, {{8, 1}}, true, {1}},
-        PlacementCase{"SevenFailsOnTenBySix", 10, 6, True, {{7, 1}, {7, 3}}, false, {}},
+        PlacementCase{"tie_goes_to_lower_number", 8, 5, False, {{3, 1}, {7, 2}, {7, 3}}, true, {2}},
+        PlacementCase{"tie_with_path_one_keeps_path_one", 8, 5, False, {{7, 1}, {7, 2}}, true, {1}},
+        PlacementCase{"strictly_longer_later_path_wins", 8, 5, False, {{7, 1}, {6, 2}, {8, 2}}, true, {3}},
+        PlacementCase{"six_is_below_half_on_eight_by_five", 8, 5, False, {{6, 1}, {5, 2}}, false, {}},
+        PlacementCase{"seven_is_enough_on_eight_by_five", 8, 5, False, {{6, 1}, {7, 2}}, true, {2}},
+        PlacementCase{"eight_is_exactly_half_on_ten_by_six", 10, 6, False, {{8, 1}}, true, {1}},
+        PlacementCase{"seven_fails_on_ten_by_six", 10, 6, True, {{7, 1}, {7, 3}}, false, {}},
         PlacementCase{
             "ExtraOnlyAboveHalfAndNeverOnBest", 10, 6, True, {{20, 1}, {17, 9}, {18, 9}, {12, 2}}, true, {1, 3, 4}},
-        PlacementCase{"NoExtraWithoutMultiCheese", 10, 6, False, {{20, 1}, {18, 9}, {12, 2}}, true, {1}},
-        PlacementCase{"PathOneCanBeAnExtra", 10, 6, True, {{15, 1}, {20, 3}, {19, 11}}, true, {2, 1}},
-        PlacementCase{"OnEightByFiveAnExtraNeedsSevenAddedCells", 8, 5, True, {{14, 1}, {9, 3}, {9, 2}}, true, {1, 3}}),
+        PlacementCase{"no_extra_without_multi_cheese", 10, 6, False, {{20, 1}, {18, 9}, {12, 2}}, true, {1}},
+        PlacementCase{"path_one_can_be_an_extra", 10, 6, True, {{15, 1}, {20, 3}, {19, 11}}, true, {2, 1}},
+        PlacementCase{"on_eight_by_five_an_extra_needs_seven_added_cells", 8, 5, True, {{14, 1}, {9, 3}, {9, 2}}, true, {1, 3}}),
     [](const ::testing::TestParamInfo<PlacementCase>& placement) { return placement.param.name; });
 
 }  // namespace

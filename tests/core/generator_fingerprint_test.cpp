@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/generator.h"
-#include "maze_checks.h"
+#include "support/maze_checks.h"
 
 namespace mazewend {
 namespace {
@@ -36,7 +36,7 @@ TEST_P(PinnedMazeTest, SameSeedGivesTheRecordedMaze) {
   std::uint64_t combined = 0;
   for (int game = 0; game < 3; ++game) {
     attempts += GenerateMaze(state, random);
-    combined = combined * 31 + testing::MazeFingerprint(state);
+    combined = combined * 31 + test::MazeFingerprint(state);
   }
   EXPECT_EQ(attempts, pinned.attempts);
   EXPECT_EQ(combined, pinned.fingerprint) << "0x" << std::hex << combined;

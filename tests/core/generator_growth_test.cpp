@@ -11,16 +11,17 @@
 #include <vector>
 
 #include "core/generator.h"
-#include "scripted_random.h"
+#include "support/case_names.h"
+#include "support/scripted_random.h"
 
 namespace mazewend {
 namespace {
 
-using testing::ChangeHeading;
-using testing::Heading;
-using testing::KeepHeading;
-using testing::ScriptedRandom;
-using testing::ScriptFinished;
+using test::ChangeHeading;
+using test::Heading;
+using test::KeepHeading;
+using test::ScriptedRandom;
+using test::ScriptFinished;
 
 constexpr Integer Wall = 50;  // a carved cell that belongs to no path in play
 
@@ -99,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A keep draw goes straight on; the branch loop's first draw equals the
         // new heading and ends it.
-        StepCase{"KeepGoesStraight", {3, 2}, DirRight, {}, {KeepHeading, Heading(DirRight)}, {4, 2}, DirRight, 1, {}},
+        StepCase{"keep_goes_straight", {3, 2}, DirRight, {}, {KeepHeading, Heading(DirRight)}, {4, 2}, DirRight, 1, {}},
         // A change draw redraws the heading while it equals the old one.
-        StepCase{"ChangeRedrawsUntilDifferent",
+        StepCase{"change_redraws_until_different",
                  {3, 2},
                  DirRight,
                  {},
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         // Straight on allows one carved neighbour (the head). A carved cell
         // diagonal to the target blocks it, and try 2 draws a new heading.
-        StepCase{"StraightAllowsOneNeighbour",
+        StepCase{"straight_allows_one_neighbour",
                  {2, 2},
                  DirRight,
                  {{1, 2}, {4, 1}},
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {}},
         // A turn allows two: the head, and diagonally the cell before it.
-        StepCase{"TurnAllowsTwoNeighbours",
+        StepCase{"turn_allows_two_neighbours",
                  {2, 2},
                  DirRight,
                  {{1, 2}},
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {}},
         // ...but not three.
-        StepCase{"TurnRefusesThreeNeighbours",
+        StepCase{"turn_refuses_three_neighbours",
                  {2, 2},
                  DirRight,
                  {{1, 2}, {3, 0}},
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         // limit of one and fails (the cell before touches it diagonally); a
         // side branch gets two and succeeds. Failed candidates do not end the
         // loop, which stops after five draws. The last draw is the next pass.
-        StepCase{"BranchLimitsAndFiveDraws",
+        StepCase{"branch_limits_and_five_draws",
                  {2, 2},
                  DirRight,
                  {{1, 2}},
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{3, 2, DirRight}}},
         // A branch draw equal to the new heading ends the loop at once, and
         // the branch made in a pass first moves in the next pass.
-        StepCase{"BranchLoopEndsOnNewHeading",
+        StepCase{"branch_loop_ends_on_new_heading",
                  {2, 2},
                  DirRight,
                  {{1, 2}},
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{3, 2, DirRight}}},
         // With 100 paths the loop still makes its first draw and then ends,
         // making no branch: the next draw belongs to the next pass.
-        StepCase{"HundredPathsDrawOnceAndStop",
+        StepCase{"hundred_paths_draw_once_and_stop",
                  {2, 2},
                  DirRight,
                  {{1, 2}},
@@ -257,7 +258,10 @@ TEST_P(KeepDraw, KeepsBelowTwelve) {
 INSTANTIATE_TEST_SUITE_P(Boundary, KeepDraw,
                          ::testing::Values(KeepCase{0.0f, true}, KeepCase{0.5f, true}, KeepCase{0.575f, true},
                                            KeepCase{std::nextafter(0.575f, 1.0f), false}, KeepCase{0.6f, false},
-                                           KeepCase{0.625f, false}, KeepCase{std::nextafter(1.0f, 0.0f), false}));
+                                           KeepCase{0.625f, false}, KeepCase{std::nextafter(1.0f, 0.0f), false}),
+                         [](const ::testing::TestParamInfo<KeepCase>& info) {
+                           return test::NumberName(info.param.rnd) + (info.param.keeps ? "_keeps" : "_turns");
+                         });
 
 }  // namespace
 }  // namespace mazewend

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/generator.h"
-#include "scripted_random.h"
+#include "support/case_names.h"
+#include "support/scripted_random.h"
 
 namespace mazewend {
 namespace {
@@ -30,7 +31,7 @@ TEST_P(MazeSize, OnlyPlayableSizesReachTheGenerator) {
   state.Grid[0][0] = 9;
   state.PathCount = 4;
   state.CheeseCount = 2;
-  testing::ScriptedRandom random;  // any draw would fail the test
+  test::ScriptedRandom random;  // any draw would fail the test
 #ifdef NDEBUG
   EXPECT_EQ(GenerateMaze(state, random), 0);
   EXPECT_EQ(state.Grid[0][0], 9);
@@ -47,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Table, MazeSize,
                                            SizeCase{101, 3, true}, SizeCase{1, 101, true}, SizeCase{8, 2, false},
                                            SizeCase{8, 1, false}, SizeCase{8, 0, false}, SizeCase{0, 5, false},
                                            SizeCase{-1, 5, false}, SizeCase{102, 5, false}, SizeCase{5, 102, false},
-                                           SizeCase{150, 150, false}, SizeCase{8, -3, false}));
+                                           SizeCase{150, 150, false}, SizeCase{8, -3, false}),
+                         [](const ::testing::TestParamInfo<SizeCase>& info) {
+                           return test::NumberName(info.param.width) + "x" + test::NumberName(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace mazewend

@@ -15,7 +15,7 @@
 namespace mazewend {
 namespace {
 
-using testing::LaidOutGame;
+using test::LaidOutGame;
 
 struct MoveCase {
   const char* name;
@@ -140,6 +140,16 @@ TEST(MoveMouseBounds, StaleCellsBeyondTheMazeAreNeverEntered) {
   laid.game.MoveMouse(DirDown, 9, DirDown);
   EXPECT_EQ(laid.Left(), 960);
   EXPECT_EQ(laid.Top(), 960);
+}
+
+TEST(StepSizes, EquallyWidePicturesGiveFortyEightTwipsAndNineSteps) {
+  GameState state;
+  SetStepSizes(state, 480, 480);
+  EXPECT_EQ(state.StepSize, 48.0f);
+  EXPECT_EQ(state.MaxSteps, 9.0f);
+  SetStepSizes(state, 240, 480);
+  EXPECT_EQ(state.StepSize, 24.0f);
+  EXPECT_EQ(state.MaxSteps, 19.0f);
 }
 
 }  // namespace

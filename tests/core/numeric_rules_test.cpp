@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 #include <cmath>
 #include <limits>
 
@@ -51,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Just past a tie, below one half, and beyond 2^52 where no fraction is left.
                       RoundCase{0.5000000000000001, 1, 1}, RoundCase{-2.5000000000000004, -3, -3},
                       RoundCase{-0.3, 0, 0}, RoundCase{-0.0, 0, 0}, RoundCase{5e-324, 0, 0},
-                      RoundCase{4503599627370497.0, 32767, 2147483647}));
+                      RoundCase{4503599627370497.0, 32767, 2147483647}),
+    [](const ::testing::TestParamInfo<RoundCase>& info) { return test::NumberName(info.param.value); });
 
 }  // namespace
 }  // namespace mazewend

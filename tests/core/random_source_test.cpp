@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/generator.h"
-#include "maze_checks.h"
+#include "support/maze_checks.h"
 
 namespace mazewend {
 namespace {
@@ -85,7 +85,7 @@ TEST(StandardRandomSource, SameSeedReproducesTheSameMazes) {
     std::vector<std::uint64_t> prints;
     for (int game = 0; game < 4; ++game) {
       GenerateMaze(state, random);
-      prints.push_back(testing::MazeFingerprint(state));
+      prints.push_back(test::MazeFingerprint(state));
     }
     return prints;
   };

@@ -4,6 +4,7 @@
 // game with sensible options.
 
 #include "core/settings.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"1e3", True, NavMouse, False}, TextCase{"maybe", False, NavMouse, False},
                       TextCase{"", False, NavMouse, False}, TextCase{"   ", False, NavMouse, False},
                       TextCase{"nan", False, NavMouse, False}, TextCase{"inf", False, NavMouse, False},
-                      TextCase{"1x", False, NavMouse, False}, TextCase{"Truely", False, NavMouse, False}));
+                      TextCase{"1x", False, NavMouse, False}, TextCase{"Truely", False, NavMouse, False}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return test::CaseName(info.param.text); });
 
 TEST(SaveSettings, WritesFourKeysInOrderAsTheirFieldsNewTexts) {
   FakeStore store;
@@ -180,16 +182,6 @@ TEST(SaveSettings, EverySavedChoiceReadsBackUnchanged) {
       }
     }
   }
-}
-
-TEST(StepSizes, EquallyWidePicturesGiveFortyEightTwipsAndNineSteps) {
-  GameState state;
-  SetStepSizes(state, 480, 480);
-  EXPECT_EQ(state.StepSize, 48.0f);
-  EXPECT_EQ(state.MaxSteps, 9.0f);
-  SetStepSizes(state, 240, 480);
-  EXPECT_EQ(state.StepSize, 24.0f);
-  EXPECT_EQ(state.MaxSteps, 19.0f);
 }
 
 }  // namespace

@@ -57,70 +57,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Before any clamp every screen offers the same sizes; then the work
         // area's limit takes over, 93.75 cells rounding to 94.
-        ListCase{"LargeScreen", {0, 0, 3000, 3000}, 0, 0, false, 0,
+        ListCase{"large_screen", {0, 0, 3000, 3000}, 0, 0, false, 0,
                  {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "39 x 24", "50 x 31", "65 x 41",
                   "85 x 53", "94 x 69", "94 x 90", "94 x 94"}},
-        ListCase{"SmallScreenBarHidden", {0, 0, 1024, 740}, 120, 690, false, 330,
+        ListCase{"small_screen_bar_hidden", {0, 0, 1024, 740}, 120, 690, false, 330,
                  {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "32 x 22"}},
         // 14640 twips of client height are 30.5 rows, which rounds to even.
-        ListCase{"FullHdBarShown", {0, 40, 1920, 1080}, 120, 690, true, 270,
+        ListCase{"full_hd_bar_shown", {0, 40, 1920, 1080}, 120, 690, true, 270,
                  {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "39 x 24", "50 x 30",
                   "60 x 30"}},
-        ListCase{"UltraHdStopsAt99", {0, 0, 3840, 2160}, 0, 0, false, 0,
+        ListCase{"ultra_hd_stops_at_99", {0, 0, 3840, 2160}, 0, 0, false, 0,
                  {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "39 x 24", "50 x 31", "65 x 41",
                   "85 x 53", "99 x 68"}},
-        ListCase{"HugeSquareCappedBothWays", {0, 0, 4000, 4000}, 0, 0, false, 0,
+        ListCase{"huge_square_capped_both_ways", {0, 0, 4000, 4000}, 0, 0, false, 0,
                  {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "39 x 24", "50 x 31", "65 x 41",
                   "85 x 53", "99 x 69", "99 x 90", "99 x 99"}},
-        ListCase{"TooSmallForFirstSize", {0, 0, 160, 120}, 0, 0, false, 0, {" 8 x  5", " 5 x  4"}},
+        ListCase{"too_small_for_first_size", {0, 0, 160, 120}, 0, 0, false, 0, {" 8 x  5", " 5 x  4"}},
         // Fewer than three rows would leave the generator nothing to pick.
-        ListCase{"TinyRaisedToThreeRows", {0, 0, 100, 60}, 0, 0, false, 0, {" 8 x  5", " 3 x  3"}},
-        ListCase{"FrameLargerThanWorkArea", {0, 0, 100, 100}, 3000, 3000, true, 270, {" 8 x  5", " 1 x  3"}}),
+        ListCase{"tiny_raised_to_three_rows", {0, 0, 100, 60}, 0, 0, false, 0, {" 8 x  5", " 3 x  3"}},
+        ListCase{"frame_larger_than_work_area", {0, 0, 100, 100}, 3000, 3000, true, 270, {" 8 x  5", " 1 x  3"}}),
     [](const ::testing::TestParamInfo<ListCase>& param) { return param.param.name; });
-
-TEST(WorkArea, CentreAndLimits) {
-  GameState state;
-  state.FrameWidth = 120;
-  state.FrameHeight = 690;
-  state.NoStatusBar = False;
-  const ClientLimits limits = MeasureWorkArea(state, PixelRect{100, 40, 1124, 780}, Tpp, Tpp, 270);
-  EXPECT_EQ(state.CenterX, 612 * 15);
-  EXPECT_EQ(state.CenterY, 410 * 15);
-  EXPECT_EQ(limits.MaxClientWidth, 15240);
-  EXPECT_EQ(limits.MaxClientHeight, 10410 - 270);
-}
-
-TEST(Fitting, MoveAndShortfall) {
-  // The move leaves the frame out of FormHeight; the shortfall measured from the
-  // real client area adds it back below, so the maze is never cut off.
-  GameState state;
-  state.MazeWidth = 8;
-  state.MazeHeight = 5;
-  state.FrameWidth = 30;
-  state.FrameHeight = 705;
-  state.CenterX = 7680;
-  state.CenterY = 5550;
-
-  state.NoStatusBar = False;
-  const WindowPlacement shown = FitWindow(state, Cell, Cell, 330);
-  EXPECT_EQ(state.FormWidth, 3870);
-  EXPECT_EQ(state.FormHeight, 2730);
-  EXPECT_EQ(shown.Left, 7680 - 1935);
-  EXPECT_EQ(shown.Top, 5550 - 1365 - 330);
-  EXPECT_EQ(shown.Width, 3870);
-  EXPECT_EQ(shown.Height, 2730);
-  // After that move the client is (2730 - 705) / 15 = 135 pixels high.
-  EXPECT_EQ(Shortfall(state, Cell, 135, Tpp, 330), 705);
-  EXPECT_EQ(Shortfall(state, Cell, 182, Tpp, 330), 0);
-
-  state.NoStatusBar = True;
-  const WindowPlacement hidden = FitWindow(state, Cell, Cell, 330);
-  EXPECT_EQ(state.FormHeight, 2400);
-  // The bar's height is subtracted from the top even when it is hidden.
-  EXPECT_EQ(hidden.Top, 5550 - 1200 - 330);
-  EXPECT_EQ(Shortfall(state, Cell, 113, Tpp, 330), 2400 - 113 * 15);
-  EXPECT_LT(Shortfall(state, Cell, 200, Tpp, 330), 0);
-}
 
 }  // namespace
 }  // namespace mazewend

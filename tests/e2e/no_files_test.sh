@@ -5,13 +5,14 @@
 # File, Exit leave that home folder as empty as it was. Only pressing OK in
 # File, Settings writes a file (the settings test covers that).
 # Usage: no_files_test.sh path/to/mazewend
-set -uo pipefail
+set -euo pipefail
 program="$(realpath "$1")"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/x_session.sh"
 
 start_x 1024x768
 start_openbox
 private_home
+start_session_bus
 # The defaults, ~/.config, ~/.cache and ~/.local/share, all lie inside HOME.
 unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
 [[ -z "$(find "$HOME" -mindepth 1 -print -quit)" ]] || fail "the home folder is not empty to begin with"
@@ -42,8 +43,8 @@ sleep 0.3
 xdotool key x
 ended() { ! kill -0 "$app" 2>/dev/null; }
 wait_for ended || fail "File, Exit did not end the program"
-wait "$app"
-status=$?
+status=0
+wait "$app" || status=$?
 ((status == 0)) || fail "File, Exit ended the program with status $status"
 
 left="$(cd "$HOME" && find . -mindepth 1 \( -type f -o -type l -o -type d -empty \) | sort)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a Wayland session, under a headless weston: it starts on
-# Qt's native Wayland plugin (no X server anywhere), weston places the window,
+# Qt's native Wayland plugin (no X server anywhere) with the desktop entry as
+# its app id, weston places the window,
 # Qt draws its own frame around it, the client area is exactly as wide as the
 # 8 x 5 board, the screenshot shows the board with the mouse and the cheese, and
 # SIGTERM ends the program with status 0 and nothing on standard error.
@@ -45,6 +46,8 @@ done
 read -r fx0 fy0 fx1 fy1 cx0 cy0 cx1 cy1 <<<"$now"
 [[ -n "${cy1:-}" ]] || fail "could not read the window from the scene graph: '$now'"
 echo "window $fx0,$fy0 -> $fx1,$fy1; client area $cx0,$cy0 -> $cx1,$cy1"
+# The app id names the desktop entry, so docks show the launcher's icon.
+scene | grep -q "top-level window 'Mazewend' of org.example.mazewend," || fail "app id not the desktop entry's: $(scene | head -1)"
 
 grep -q 'libqwayland' "/proc/$app/maps" || fail "Qt's Wayland plugin is not loaded"
 if grep -q 'libqxcb' "/proc/$app/maps"; then fail "the X11 plugin is loaded"; fi

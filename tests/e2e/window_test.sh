@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program under Xvfb with openbox: the first window fits an 8 x 5 maze
-# exactly, the Size menu refits and recentres it, a dragged border springs
-# back (also when held still before the release), and File, Exit ends the
-# program with exit code 0.
+# exactly, the Size menu refits and recentres it, the size is declared fixed
+# (no resize or maximize offered, a dragged border and a resize request change
+# nothing, also when the drag is held still before the release), and File,
+# Exit ends the program with exit code 0.
 # Usage: window_test.sh path/to/mazewend
 set -uo pipefail
 program="$(realpath "$1")"
@@ -39,25 +40,6 @@ settle() {
     last="$now"
   done
   fail "the window never came to rest"
-}
-boards() { grep -c '^board ' "$work/app.out"; }
-# After a size change asked from outside (a drag, a request): waits until the
-# program has seen it (every resize prints a board line), then until the
-# window is back at WxH and has stayed there for a second. Two equal readings
-# alone could both fall before the spring-back, or before the change itself.
-settle_back() {
-  local before="$1" want="$2" same=0
-  eventually "(( \$(boards) > $before ))" || fail "the program never saw the size change"
-  for _ in $(seq 100); do
-    sleep 0.1
-    read -r _ _ w h <<<"$(geometry)"
-    if [[ "$w x $h" == "$want" ]]; then
-      ((++same >= 10)) && return 0
-    else
-      same=0
-    fi
-  done
-  return 1
 }
 last_board() { grep '^board ' "$work/app.out" | tail -1; }
 pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
@@ -118,33 +100,56 @@ shot second.png
 bar2=$(( cy + ch - by - bh ))
 (( bar2 == bar )) || fail "status bar band $bar2, was $bar"
 
-# Drag the bottom-right corner of the frame outwards: it springs back.
+# The size is declared fixed: min and max alike, and openbox offers neither a
+# resize nor a maximize.
+hints="$(xprop -id "$window" WM_NORMAL_HINTS)"
+echo "$hints" | grep -q "minimum size: $cw by $ch" || fail "no minimum size $cw x $ch: $hints"
+echo "$hints" | grep -q "maximum size: $cw by $ch" || fail "no maximum size $cw x $ch: $hints"
+actions="$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)"
+if grep -qE "MAXIMIZE|RESIZE" <<<"$actions"; then fail "openbox offers $actions"; fi
+
+# Waits until the window has kept WxH for a whole second.
+holds() {
+  local want="$1" same=0
+  for _ in $(seq 100); do
+    sleep 0.1
+    read -r _ _ w h <<<"$(geometry)"
+    if [[ "$w x $h" == "$want" ]]; then
+      ((++same >= 10)) && return 0
+    else
+      same=0
+    fi
+  done
+  return 1
+}
+# Drag the bottom-right corner of the frame outwards: nothing changes.
 read -r gx gy gw gh <<<"$(geometry)"
 fx=$(( gx - ext_left )); fy=$(( gy - ext_top )); fw=$(( gw + ext_left + ext_right )); fh=$(( gh + ext_top + ext_bottom ))
-seen="$(boards)"
 xdotool mousemove $((fx + fw - 2)) $((fy + fh - 2)) mousedown 1
 for step in 1 2 3 4 5 6; do xdotool mousemove $((fx + fw - 2 + step * 15)) $((fy + fh - 2 + step * 10)); sleep 0.05; done
 xdotool mouseup 1
-settle_back "$seen" "$cw x $ch" || { read -r _ _ dw dh <<<"$(geometry)"; fail "the drag changed the size to ${dw}x$dh"; }
-echo "after dragging: back at ${cw}x$ch"
-# The same, but the player holds the corner still for a moment before letting
-# go: the window manager keeps answering each spring-back meanwhile.
-seen="$(boards)"
+holds "$cw x $ch" || { read -r _ _ dw dh <<<"$(geometry)"; fail "the drag changed the size to ${dw}x$dh"; }
+echo "after dragging: still ${cw}x$ch"
+# The same, but the player holds the corner still for a moment before letting go.
 xdotool mousemove $((fx + fw - 2)) $((fy + fh - 2)) mousedown 1
 for step in 1 2 3; do xdotool mousemove $((fx + fw - 2 + step * 20)) $((fy + fh - 2 + step * 15)); sleep 0.05; done
 sleep 0.6
 xdotool mouseup 1
-settle_back "$seen" "$cw x $ch" || { read -r _ _ dw dh <<<"$(geometry)"; fail "the held drag changed the size to ${dw}x$dh"; }
-echo "after a held drag: back at ${cw}x$ch"
-seen="$(boards)"
+holds "$cw x $ch" || { read -r _ _ dw dh <<<"$(geometry)"; fail "the held drag changed the size to ${dw}x$dh"; }
+echo "after a held drag: still ${cw}x$ch"
 xdotool windowsize "$window" 600 500
-settle_back "$seen" "$cw x $ch" || { read -r _ _ dw dh <<<"$(geometry)"; fail "a resize request changed the size to ${dw}x$dh"; }
-echo "after a resize request: back at ${cw}x$ch"
+holds "$cw x $ch" || { read -r _ _ dw dh <<<"$(geometry)"; fail "a resize request changed the size to ${dw}x$dh"; }
+echo "after a resize request: still ${cw}x$ch"
+# A double click on the title bar maximizes in openbox; not this window.
+xdotool mousemove $((fx + fw / 2)) $((fy + ext_top / 2)) click --repeat 2 --delay 80 1
+holds "$cw x $ch" || { read -r _ _ dw dh <<<"$(geometry)"; fail "a title double click changed the size to ${dw}x$dh"; }
+kill -0 "$app" || fail "the program ended"
+echo "after a title double click: still ${cw}x$ch"
 
 # The frame changes long after the first one: decorations turned off while
 # an arrow key has paused pointer steering, in a place the player chose. The
-# next size change from outside finds the new frame; the window keeps its
-# place and its mode panel, and holds the client area around the same maze.
+# window keeps its place and its mode panel, and holds the client area around
+# the same maze.
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 xdotool key Up
 xdotool windowmove "$window" 100 80
@@ -152,9 +157,8 @@ settle
 read -r px py _ _ <<<"$(geometry)"
 xdotool key ctrl+alt+d
 eventually "xprop -id $window _NET_FRAME_EXTENTS | grep -q '= 1, 1, 1, 1'" || fail "the decorations did not go"
-seen="$(boards)"
 xdotool windowsize "$window" 600 500
-settle_back "$seen" "$cw x $ch" || { read -r _ _ dw dh <<<"$(geometry)"; fail "after the frame change the size is ${dw}x$dh"; }
+holds "$cw x $ch" || { read -r _ _ dw dh <<<"$(geometry)"; fail "after the frame change the size is ${dw}x$dh"; }
 read -r nx ny _ _ <<<"$(geometry)"
 read -r _ _ _ _ _ _ mode <<<"$(last_board)"
 echo "after the frame change: client at $nx,$ny (was $px,$py), mode panel $mode"

@@ -12,9 +12,9 @@
 #include "platform/sdl_joystick.h"
 
 using namespace mazewend;
-using mazewend::testing::FakeMessageBox;
-using mazewend::testing::FakeWindowServices;
-using mazewend::testing::LaidOutGame;
+using mazewend::test::FakeMessageBox;
+using mazewend::test::FakeWindowServices;
+using mazewend::test::LaidOutGame;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <deque>
 
-namespace mazewend::testing {
+namespace mazewend::test {
 
 namespace {
 
@@ -58,11 +58,11 @@ Integer DirectionBetween(Cell from, Cell to) {
   return DirDown;
 }
 
-}  // namespace mazewend::testing
+}  // namespace mazewend::test
 
 #include "core/numeric_rules.h"
 
-namespace mazewend::testing {
+namespace mazewend::test {
 
 Cell MouseCell(const Board& board) {
   return Cell{CInt(board.MyMouse().Left / static_cast<double>(board.CellW())),
@@ -75,4 +75,4 @@ std::optional<Cell> NextCell(const GameState& state, const Board& board) {
   return path->front();
 }
 
-}  // namespace mazewend::testing
+}  // namespace mazewend::test

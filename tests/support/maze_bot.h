@@ -9,7 +9,7 @@
 #include "core/board.h"
 #include "core/game_state.h"
 
-namespace mazewend::testing {
+namespace mazewend::test {
 
 struct Cell {
   int X = 0;
@@ -24,9 +24,9 @@ std::optional<std::vector<Cell>> PathToNearestCheese(const GameState& state, Cel
 // The direction code that leads from one cell to its neighbour.
 Integer DirectionBetween(Cell from, Cell to);
 
-}  // namespace mazewend::testing
+}  // namespace mazewend::test
 
-namespace mazewend::testing {
+namespace mazewend::test {
 
 // The cell the mouse picture counts as standing on: its position rounded the
 // way a move rounds it.
@@ -35,4 +35,4 @@ Cell MouseCell(const Board& board);
 // Where the bot wants to go next, or nothing when no uneaten piece is left.
 std::optional<Cell> NextCell(const GameState& state, const Board& board);
 
-}  // namespace mazewend::testing
+}  // namespace mazewend::test

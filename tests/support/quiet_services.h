@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/settings.h"
-#include "platform/sound_player.h"
+#include "ui/sound_player.h"
 #include "steering/steering_platform.h"
 
 namespace mazewend::test {

@@ -16,7 +16,7 @@
 #include "core/random_source.h"
 #include "steering/steering.h"
 
-namespace mazewend::testing {
+namespace mazewend::test {
 
 // Records every host call, in order, as text ("events", "sound Njam.wav",
 // "sleep 800", "busy on", "busy off").
@@ -154,4 +154,4 @@ struct LaidOutGame {
   LoggingObserver observer{board, host.calls};
 };
 
-}  // namespace mazewend::testing
+}  // namespace mazewend::test

@@ -211,30 +211,87 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.frameGeometry().center().x(), fitted.center().x());
   }
 
-  // A change of size from outside is undone at once; changes that follow it
-  // closely, as in a drag, are undone once they stop, and then nothing runs.
-  void resizeSpringsBack() {
+  // The held size is declared fixed at every fit, so that no window manager
+  // offers a drag, a maximize or a tile: the first show, a new size, and a
+  // new frame from the window manager.
+  void heldSizeIsDeclaredFixed() {
+    MainWindow window(Services());
+    const auto declaredHeld = [&window] {
+      const QSize held(qRound(window.State().FormWidth / 15), qRound(window.State().FormHeight / 15));
+      return window.minimumSize() == window.maximumSize() && window.frameGeometry().size() == held &&
+             window.size() == window.minimumSize();
+    };
+    QVERIFY2(declaredHeld(), "before the first show");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(declaredHeld(), "shown");
+    window.ChooseSize(2);
+    QVERIFY2(declaredHeld(), "another size");
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    window.windowHandle()->destroy();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMoveEvent configured(window.pos(), window.pos());
+    QApplication::sendEvent(&window, &configured);
+    QVERIFY2(declaredHeld(), "without a frame");
+  }
+
+  // A size forced on the window from outside (a manager that ignores the
+  // declared size) is undone at once; changes that follow it closely, as in a
+  // drag, are undone once they stop, and then nothing runs.
+  void forcedSizeSpringsBack() {
     MainWindow window(Services());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QSize held = window.frameGeometry().size();
-    QCOMPARE(held, QSize(qRound(window.State().FormWidth / 15), qRound(window.State().FormHeight / 15)));
     QTRY_VERIFY(!window.SizeSettleTimer().isActive());  // the show's own fitting is over
-    window.resize(held + QSize(100, 37));
+    // The window's own resize() keeps to the declared size; the platform
+    // window's stands for the window manager.
+    // The platform delivers the change with its next events, and the
+    // window answers it after those.
+    const auto force = [&window](QSize size) {
+      window.windowHandle()->resize(size);
+      QCoreApplication::processEvents();
+      QCoreApplication::processEvents();
+    };
+    force(window.size() + QSize(100, 37));
     QCOMPARE(window.frameGeometry().size(), held);
     QVERIFY(window.SizeSettleTimer().isActive());
-    window.resize(100, 100);
-    window.resize(120, 110);
+    force(QSize(100, 100));
+    force(QSize(120, 110));
     QVERIFY(window.frameGeometry().size() != held);
     QTRY_COMPARE(window.frameGeometry().size(), held);
     QCOMPARE(window.BoardView().size(), QSize(256, 160));
-    QVERIFY(!window.SizeSettleTimer().isActive());
+    QTRY_VERIFY(!window.SizeSettleTimer().isActive());
     QTest::qWait(2 * window.SizeSettleTimer().interval());
-    QVERIFY(!window.SizeSettleTimer().isActive());
     QCOMPARE(window.frameGeometry().size(), held);
     // Long after, a change is again undone at once.
-    window.resize(held + QSize(10, 10));
+    force(window.size() + QSize(10, 10));
     QCOMPARE(window.frameGeometry().size(), held);
+  }
+
+  // Maximized or full screen, the window leaves that state and gets its held
+  // size back with the normal one.
+  void maximizedOrFullScreenIsLeft_data() {
+    QTest::addColumn<int>("state");
+    QTest::newRow("maximized") << int(Qt::WindowMaximized);
+    QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+  }
+  void maximizedOrFullScreenIsLeft() {
+    QFETCH(int, state);
+    MainWindow window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize held = window.frameGeometry().size();
+    QTRY_VERIFY(!window.SizeSettleTimer().isActive());
+
+    // As a window manager does it: the state comes from outside.
+    window.windowHandle()->setWindowStates(Qt::WindowStates(state));
+    QTRY_COMPARE(window.windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen),
+                 Qt::WindowNoState);
+    QCOMPARE(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), Qt::WindowNoState);
+    QTRY_COMPARE(window.frameGeometry().size(), held);
+    QVERIFY(window.isVisible());
   }
 
   // The board shows every stone picture over teal passages, the cheese, and the
@@ -321,6 +378,21 @@ class MainWindowTest : public QObject {
     for (int panel = 3; panel <= 5; ++panel) QCOMPARE(window.PanelShown(panel), panel == shown);
     QCOMPARE(window.PanelText(3), QString("Keyboard"));
     QCOMPARE(window.PanelText(4), QString("Joystick + keyboard"));
+    QCOMPARE(window.PanelText(5), QString("Mouse + keyboard"));
+  }
+
+  // Pointer steering paused by an arrow key still shows the mouse's panel
+  // when the bar is laid out again, as a refit for the window manager's frame
+  // or OK in Settings does.
+  void pausedPointerSteeringKeepsTheMousePanel() {
+    MainWindow window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.OnKeyDown(KeyRight, 0);
+    QCOMPARE(window.State().Navigation, NavMousePaused);
+    window.AdoptToEnvironment();
+    window.ChooseSize(1);
+    for (int panel = 3; panel <= 5; ++panel) QCOMPARE(window.PanelShown(panel), panel == 5);
     QCOMPARE(window.PanelText(5), QString("Mouse + keyboard"));
   }
 

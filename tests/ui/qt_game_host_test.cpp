@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/sound_player.h"
 #include "ui/qt_game_host.h"
+#include "ui/sound_player.h"
 
 namespace {
 

@@ -22,7 +22,7 @@ namespace {
 
 // The game's window: menus, the board as the central widget, a status bar.
 struct GameLikeWindow {
-  explicit GameLikeWindow(testing::LaidOutGame& laid) {
+  explicit GameLikeWindow(test::LaidOutGame& laid) {
     window.menuBar()->addMenu("&File")->addAction("E&xit");
     window.menuBar()->addMenu("&Help")->addAction("&About");
     board = new BoardWidget(laid.board, laid.state);
@@ -39,7 +39,7 @@ class QtWindowServicesTest : public QObject {
   Q_OBJECT
  private Q_SLOTS:
   void clientOriginIsTheBoardsTopLeft() {
-    testing::LaidOutGame laid({"#####", "#...#", "#####"});
+    test::LaidOutGame laid({"#####", "#...#", "#####"});
     GameLikeWindow shown(laid);
     shown.window.move(137, 91);
     shown.window.show();
@@ -69,15 +69,15 @@ class QtWindowServicesTest : public QObject {
   // side. A dead zone a menu bar's height too high fails at the bottom edge
   // (the mouse would step down) and beyond the top one (it would not step up).
   void deadZoneSitsAroundTheMouseAsDrawn() {
-    testing::LaidOutGame laid({"#######", "#.....#", "#.....#", "#.....#", "#.....#", "#.....#", "#######"});
+    test::LaidOutGame laid({"#######", "#.....#", "#.....#", "#.....#", "#.....#", "#.....#", "#######"});
     laid.state.Navigation = NavMouse;
     GameLikeWindow shown(laid);
     shown.window.move(64, 48);
     shown.window.show();
     QVERIFY(QTest::qWaitForWindowActive(&shown.window));
     QtWindowServices services(shown.window, nullptr);
-    testing::FakeJoystick joystick;
-    testing::FakeMessageBox questions;
+    test::FakeJoystick joystick;
+    test::FakeMessageBox questions;
     Steering steering(laid.game, services, joystick, questions);
 
     const Single home = 3 * 480.0f;  // the middle of the open 5 x 5 cells

@@ -25,7 +25,7 @@
 #include "ui/main_window.h"
 
 using namespace mazewend;
-using mazewend::testing::Cell;
+using mazewend::test::Cell;
 
 namespace {
 
@@ -81,16 +81,16 @@ class SoakTest : public QObject {
         eatenBefore = state.EatenCount;
         path.clear();
       }
-      const Cell here = testing::MouseCell(board);
+      const Cell here = test::MouseCell(board);
       while (next < path.size() && path[next] == here) ++next;
       if (next >= path.size() || std::abs(path[next].X - here.X) + std::abs(path[next].Y - here.Y) != 1) {
-        const auto found = testing::PathToNearestCheese(state, here);
+        const auto found = test::PathToNearestCheese(state, here);
         QVERIFY2(found && !found->empty(), "no piece of cheese can be reached");
         path = *found;
         next = 0;
       }
       const Cell to = path[next];
-      const Integer direction = testing::DirectionBetween(here, to);
+      const Integer direction = test::DirectionBetween(here, to);
       const Sprite before = board.MyMouse();
       if (phase.byPointer) {
         PointAhead(window, to, direction);

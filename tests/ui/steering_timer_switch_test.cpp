@@ -33,7 +33,7 @@ class SteeringTimerSwitchTest : public QObject {
     QFETCH(bool, watched);
     QFETCH(int, interval);
 
-    testing::LaidOutGame laid({"#####", "#...#", "#####"});
+    test::LaidOutGame laid({"#####", "#...#", "#####"});
     laid.state.Navigation = navigation;
     QTimer timer;  // the program's own kind: a coarse timer
     QMainWindow window;

@@ -7,6 +7,8 @@
 #   start_openbox [OPT]  the window manager, once it has taken over the screen
 #   private_home         HOME, config and runtime folders inside the work folder,
 #                        so the player's own settings are never touched
+#   start_session_bus    a D-Bus session bus of the test's own, as every desktop
+#                        session has (call it after private_home)
 #   start_traced PROGRAM the program under strace (files it opens), started from
 #                        an empty folder, once its window shows
 #   opened REGEX         true once the traced program has opened a matching path
@@ -43,7 +45,7 @@ wait_for() {
 find_game_window() {
   window=""
   for _ in $(seq 100); do
-    window="$(xdotool search --onlyvisible --name '^Mazewend$' 2>/dev/null | head -1)"
+    window="$(xdotool search --onlyvisible --name '^Mazewend$' 2>/dev/null | head -1 || true)"
     [[ -n "$window" ]] && return 0
     sleep 0.1
   done
@@ -56,6 +58,16 @@ start_x() {
   wait_for test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$work/display")"
   wait_for xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
+}
+
+# Without a session bus libdbus starts one by itself and records it in
+# ~/.dbus/; a desktop session always has one, so the test does as well.
+start_session_bus() {
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$XDG_RUNTIME_DIR/bus" \
+    >"$work/dbus.log" 2>&1 &
+  pids+=($!)
+  wait_for test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start: $(tail -3 "$work/dbus.log")"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
 }
 
 start_openbox() {  # [openbox options...]

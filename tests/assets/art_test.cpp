@@ -150,33 +150,44 @@ class ArtTest : public QObject {
       for (int j = i + 1; j < 4; ++j) QVERIFY2(views[i] != views[j], qPrintable(QStringLiteral("views %1 and %2").arg(i).arg(j)));
   }
 
-  void crispPixmapScalesByWholeFactorsWithoutSmoothing_data() {
+  // A picture for a scaled screen fills the device pixels of its logical
+  // size, each a copy of one pixel of the picture: no blending, no pixel lost,
+  // so pixel art stays crisp and a stone keeps its one-pixel edges.
+  void crispPixmapFillsTheDevicePixelsWithoutSmoothing_data() {
     QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<int>("factor");
-    QTest::newRow("100 %") << 1.0 << 1;
-    QTest::newRow("125 % stays unscaled") << 1.25 << 1;
-    QTest::newRow("150 % rounds up") << 1.5 << 2;
-    QTest::newRow("200 %") << 2.0 << 2;
-    QTest::newRow("300 %") << 3.0 << 3;
-    QTest::newRow("nonsense ratio") << std::numeric_limits<qreal>::quiet_NaN() << 1;
-    QTest::newRow("zero ratio") << 0.0 << 1;
+    QTest::addColumn<qreal>("expectedRatio");
+    QTest::newRow("100 %") << 1.0 << 1.0;
+    QTest::newRow("125 %") << 1.25 << 1.25;
+    QTest::newRow("150 %") << 1.5 << 1.5;
+    QTest::newRow("175 %") << 1.75 << 1.75;
+    QTest::newRow("200 %") << 2.0 << 2.0;
+    QTest::newRow("300 %") << 3.0 << 3.0;
+    QTest::newRow("nonsense ratio") << std::numeric_limits<qreal>::quiet_NaN() << 1.0;
+    QTest::newRow("zero ratio") << 0.0 << 1.0;
   }
 
-  void crispPixmapScalesByWholeFactorsWithoutSmoothing() {
+  void crispPixmapFillsTheDevicePixelsWithoutSmoothing() {
     QFETCH(qreal, ratio);
-    QFETCH(int, factor);
+    QFETCH(qreal, expectedRatio);
     for (const Art art : {Art::MouseLeft, Art::Cheese, Art::Stone, Art::StatusStrip}) {
       const QImage base = ImageOf(art);
       const QPixmap crisp = mazewend::art::CrispPixmap(art, ratio);
-      QCOMPARE(crisp.size(), base.size() * factor);
-      QCOMPARE(crisp.devicePixelRatio(), qreal(factor));
+      QCOMPARE(crisp.size(), QSize(qRound(base.width() * expectedRatio), qRound(base.height() * expectedRatio)));
+      QCOMPARE(crisp.devicePixelRatio(), expectedRatio);
       // Same logical size, so layouts measured at 100 % still hold.
       QCOMPARE(crisp.deviceIndependentSize().toSize(), base.size());
       const QImage scaled = crisp.toImage().convertToFormat(QImage::Format_ARGB32);
+      // A device pixel shows the picture pixel under its centre; where the
+      // picture's size rounds up (26 rows at 125 %: 33), the last row repeats.
+      const auto source = [expectedRatio](int device, int limit) {
+        return qMin(limit - 1, static_cast<int>((device + 0.5) / expectedRatio));
+      };
       for (int y = 0; y < scaled.height(); ++y)
         for (int x = 0; x < scaled.width(); ++x)
-          if (scaled.pixel(x, y) != base.pixel(x / factor, y / factor))
-            QFAIL(qPrintable(QStringLiteral("%1: pixel %2,%3 is blended").arg(mazewend::art::Name(art)).arg(x).arg(y)));
+          if (scaled.pixel(x, y) != base.pixel(source(x, base.width()), source(y, base.height())))
+            QFAIL(qPrintable(QStringLiteral("%1: pixel %2,%3 is not picture pixel %4,%5")
+                                 .arg(mazewend::art::Name(art)).arg(x).arg(y)
+                                 .arg(source(x, base.width())).arg(source(y, base.height()))));
     }
   }
 

@@ -7,7 +7,7 @@
 
 #include "core/game_state.h"
 
-namespace mazewend::testing {
+namespace mazewend::test {
 
 // FNV-1a over everything a finished attempt leaves behind: the start, every
 // cell of the maze's corner, the paths in use and the cheese. Two runs that
@@ -42,4 +42,4 @@ inline std::uint64_t MazeFingerprint(const GameState& state) {
   return hash;
 }
 
-}  // namespace mazewend::testing
+}  // namespace mazewend::test

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "art.h"
+#include "core/settings.h"
 #include "dialogs/settings_dialog.h"
 #include "platform/qt_settings_store.h"
 

@@ -19,7 +19,7 @@
 
 #include "core/random_source.h"
 
-namespace mazewend::testing {
+namespace mazewend::test {
 
 // Thrown when a script that was meant to end a run has run out.
 struct ScriptFinished {};
@@ -90,4 +90,4 @@ class ScriptedRandom final : public RandomSource {
   int drawsAtLastRandomize_ = -1;
 };
 
-}  // namespace mazewend::testing
+}  // namespace mazewend::test

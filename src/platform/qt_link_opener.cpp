@@ -1,4 +1,4 @@
-#include "dialogs/qt_link_opener.h"
+#include "platform/qt_link_opener.h"
 
 #include <QDesktopServices>
 #include <QUrl>

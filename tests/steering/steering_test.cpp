@@ -10,10 +10,10 @@
 namespace mazewend {
 namespace {
 
-using testing::FakeJoystick;
-using testing::FakeMessageBox;
-using testing::FakeWindowServices;
-using testing::LaidOutGame;
+using test::FakeJoystick;
+using test::FakeMessageBox;
+using test::FakeWindowServices;
+using test::LaidOutGame;
 
 // Open floor: every move that is asked for is made.
 std::vector<std::string> OpenFloor() { return std::vector<std::string>(9, std::string(9, '.')); }

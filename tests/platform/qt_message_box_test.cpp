@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/qt_message_box.h"
+#include "platform/qt_message_box.h"
 
 class QtMessageBoxTest : public QObject {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "ui/qt_message_box.h"
+#include "platform/qt_message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>

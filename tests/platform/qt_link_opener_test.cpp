@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "dialogs/qt_link_opener.h"
+#include "platform/qt_link_opener.h"
 
 using namespace mazewend;
 

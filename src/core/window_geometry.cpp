@@ -1,0 +1,57 @@
+#include "core/window_geometry.h"
+
+namespace mazewend {
+
+namespace {
+
+// Stored as a 32-bit real, as every twip field is.
+Single Stored(double value) { return static_cast<Single>(value); }
+
+}  // namespace
+
+void MeasureFrame(GameState& state, Long outerWidth, Long outerHeight, Long clientWidth, Long clientHeight,
+                  Single twipsPerPixelX, Single twipsPerPixelY) {
+  state.FrameWidth = Stored(static_cast<double>(outerWidth - clientWidth) * twipsPerPixelX);
+  state.FrameHeight = Stored(static_cast<double>(outerHeight - clientHeight) * twipsPerPixelY);
+}
+
+ClientLimits MeasureWorkArea(GameState& state, const PixelRect& workArea, Single twipsPerPixelX,
+                             Single twipsPerPixelY, Single statusBarHeight) {
+  const double right = workArea.Right;
+  const double left = workArea.Left;
+  const double bottom = workArea.Bottom;
+  const double top = workArea.Top;
+  state.CenterX = Stored((right + left) * twipsPerPixelX / 2);
+  state.CenterY = Stored((bottom + top) * twipsPerPixelY / 2);
+  ClientLimits limits;
+  limits.MaxClientWidth = Stored((right - left) * twipsPerPixelX - state.FrameWidth);
+  double height = (bottom - top) * twipsPerPixelY - state.FrameHeight;
+  if (state.NoStatusBar == False) height -= statusBarHeight;
+  limits.MaxClientHeight = Stored(height);
+  return limits;
+}
+
+WindowPlacement FitWindow(GameState& state, Single cellW, Single cellH, Single statusBarHeight) {
+  state.FormWidth = Stored(static_cast<double>(state.MazeWidth) * cellW + state.FrameWidth);
+  double height = static_cast<double>(state.MazeHeight) * cellH;
+  if (state.NoStatusBar == False) height += statusBarHeight;
+  state.FormHeight = Stored(height);
+
+  WindowPlacement placement;
+  placement.Left = Stored(static_cast<double>(state.CenterX) - static_cast<double>(state.FormWidth) / 2);
+  placement.Top = Stored(static_cast<double>(state.CenterY) - static_cast<double>(state.FormHeight) / 2 -
+                         statusBarHeight);
+  placement.Width = state.FormWidth;
+  placement.Height = state.FormHeight;
+  return placement;
+}
+
+Single Shortfall(const GameState& state, Single cellH, Long clientHeightPixels, Single twipsPerPixelY,
+                 Single statusBarHeight) {
+  double shortfall = static_cast<double>(state.MazeHeight) * cellH -
+                     static_cast<double>(clientHeightPixels) * twipsPerPixelY;
+  if (state.NoStatusBar == False) shortfall += statusBarHeight;
+  return Stored(shortfall);
+}
+
+}  // namespace mazewend
