@@ -46,6 +46,28 @@ WindowPlacement FitWindow(GameState& state, Single cellW, Single cellH, Single s
   return placement;
 }
 
+namespace {
+
+// The start of a span of `length` that lies within [low, high) if it can,
+// moved as little as possible; a span too long for it starts at `low`.
+double WithinSpan(double start, double length, double low, double high) {
+  if (start + length > high) start = high - length;
+  return start < low ? low : start;
+}
+
+}  // namespace
+
+WindowPlacement KeepInWorkArea(WindowPlacement placement, Single outerHeight, const PixelRect& workArea,
+                               Single twipsPerPixelX, Single twipsPerPixelY) {
+  const double left = static_cast<double>(workArea.Left) * twipsPerPixelX;
+  const double right = static_cast<double>(workArea.Right) * twipsPerPixelX;
+  const double top = static_cast<double>(workArea.Top) * twipsPerPixelY;
+  const double bottom = static_cast<double>(workArea.Bottom) * twipsPerPixelY;
+  if (placement.Width <= right - left) placement.Left = Stored(WithinSpan(placement.Left, placement.Width, left, right));
+  placement.Top = Stored(WithinSpan(placement.Top, outerHeight, top, bottom));
+  return placement;
+}
+
 Single Shortfall(const GameState& state, Single cellH, Long clientHeightPixels, Single twipsPerPixelY,
                  Single statusBarHeight) {
   double shortfall = static_cast<double>(state.MazeHeight) * cellH -

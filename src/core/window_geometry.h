@@ -37,6 +37,15 @@ struct WindowPlacement {
 // height still missing after the move is made up by Shortfall.
 WindowPlacement FitWindow(GameState& state, Single cellW, Single cellH, Single statusBarHeight);
 
+// Where a placement ends wholly inside the work area, if it can: centred as
+// FitWindow put it while it fits there, moved in by as little as needed when
+// it would stick out. A window taller than the work area keeps its top edge
+// on it, so that the title bar stays on the screen; one wider than the work
+// area stays centred. `outerHeight` is the height the window ends with, its
+// frame included (FormHeight leaves the frame out until Shortfall adds it).
+WindowPlacement KeepInWorkArea(WindowPlacement placement, Single outerHeight, const PixelRect& workArea,
+                               Single twipsPerPixelX, Single twipsPerPixelY);
+
 // How much client height the maze still lacks after the move, in twips.
 Single Shortfall(const GameState& state, Single cellH, Long clientHeightPixels, Single twipsPerPixelY,
                  Single statusBarHeight);

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "art.h"
+#include "window_icon.h"
 #include "core/settings.h"
 #include "core/size_list.h"
 #include "dialogs/about_dialog.h"
@@ -33,7 +33,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
       boardView_(new BoardWidget(session_->GameBoard(), session_->State(), this)),
       boardSpeech_(new BoardAccessibility(*boardView_, session_->GameBoard(), session_->State())) {
   setWindowTitle("Mazewend");
-  setWindowIcon(QIcon(art::Pixmap(art::Art::WindowIcon)));
+  setWindowIcon(art::WindowIconSet());
   // Sizable, with minimize and close but no maximize: the window is held at
   // the size that fits the maze.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -38,12 +38,15 @@ void WindowFitter::MeasureFrame() {
 }
 
 ClientLimits WindowFitter::MeasureWorkArea() {
-  return mazewend::MeasureWorkArea(state_, services_.WorkArea(), services_.TwipsPerPixelX(),
-                                   services_.TwipsPerPixelY(), statusBarHeight_());
+  workArea_ = services_.WorkArea();
+  return mazewend::MeasureWorkArea(state_, workArea_, services_.TwipsPerPixelX(), services_.TwipsPerPixelY(),
+                                   statusBarHeight_());
 }
 
 void WindowFitter::FitToMaze(bool place) {
-  const WindowPlacement placement = FitWindow(state_, cellW_, cellH_, statusBarHeight_());
+  const WindowPlacement placement =
+      KeepInWorkArea(FitWindow(state_, cellW_, cellH_, statusBarHeight_()), state_.FormHeight + state_.FrameHeight,
+                     workArea_, services_.TwipsPerPixelX(), services_.TwipsPerPixelY());
   const QSize size(TwipsToPixels(placement.Width), TwipsToPixels(placement.Height));
   if (place) {
     services_.MoveOuter(QRect(QPoint(TwipsToPixels(placement.Left), TwipsToPixels(placement.Top)), size));

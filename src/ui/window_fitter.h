@@ -25,7 +25,8 @@ class WindowFitter {
 
   // FrameWidth and FrameHeight from the window as it is now.
   void MeasureFrame();
-  // CenterX and CenterY, and the largest client area a maze may fill.
+  // CenterX and CenterY, and the largest client area a maze may fill; the
+  // work area is kept for placing the window until it is measured again.
   ClientLimits MeasureWorkArea();
   // Sizes the window around MazeWidth x MazeHeight; `place` also moves it
   // about the work area's centre.
@@ -55,6 +56,7 @@ class WindowFitter {
   Single cellW_;
   Single cellH_;
   std::function<Single()> statusBarHeight_;
+  PixelRect workArea_{};
   QMargins fittedFrame_;  // the frame FrameWidth and FrameHeight were measured with
   bool refitting_ = false;
   bool firstFrameSeen_ = false;

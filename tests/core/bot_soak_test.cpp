@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/game.h"
 #include "core/settings.h"
 #include "steering/steering.h"
+#include "support/fakes.h"
 #include "support/maze_bot.h"
 
 namespace mazewend {
@@ -16,44 +19,16 @@ namespace {
 
 using test::Cell;
 
-class QuietHost final : public GameHost {
- public:
-  void ProcessPendingEvents() override {}
-  void PlaySound(std::string_view) override {}
-  void Sleep(int) override {}
-  // Only the winning sequence makes the window busy here.
-  void SetBusy(bool busy) override { wins += busy ? 1 : 0; }
-  int wins = 0;
-};
-
-// A screen where the board's client area starts at the screen's origin.
-class PointerAtCell final : public WindowServices {
- public:
-  bool IsMainWindowForeground() override { return true; }
-  bool IsMainWindowMinimized() override { return false; }
-  CursorPoint GetCursorPos() override { return cursor; }
-  CursorPoint ClientOrigin() override { return CursorPoint{0, 0}; }
-  Single TwipsPerPixelX() override { return 15; }
-  Single TwipsPerPixelY() override { return 15; }
-  CursorPoint cursor;
-};
-
-class NoJoystick final : public Joystick {
- public:
-  int GetPosition(Integer, JoystickPosition&) override { return 1; }
-};
-
-class AlwaysNo final : public MessageBox {
- public:
-  bool AskYesNo(std::string_view, std::string_view) override { return false; }
-};
-
 struct SoakCase {
   Integer width;
   Integer height;
   bool byPointer;
   int games;
 };
+
+void PrintTo(const SoakCase& c, std::ostream* os) {
+  *os << c.width << " x " << c.height << (c.byPointer ? " by pointer, " : " by keys, ") << c.games << " games";
+}
 
 class BotSoak : public ::testing::TestWithParam<SoakCase> {};
 
@@ -67,12 +42,13 @@ TEST_P(BotSoak, EveryGameIsWon) {
   state.MazeHeight = soak.height;
   SetStepSizes(state, 480, 480);
   Board board;
-  QuietHost host;
+  test::FakeGameHost host;
   auto random = StandardRandomSource::Seeded(2026 + soak.width);
   Game game(state, board, random, host);
-  PointerAtCell window;
-  NoJoystick joystick;
-  AlwaysNo messageBox;
+  test::FakeWindowServices window;
+  test::FakeJoystick joystick = test::FakeJoystick::Unplugged();
+  test::FakeMessageBox messageBox;
+  messageBox.answerYes = false;
   Steering steering(game, window, joystick, messageBox);
 
   game.NewGame();
@@ -102,7 +78,8 @@ TEST_P(BotSoak, EveryGameIsWon) {
                            0);
     }
     ++movesThisGame;
-    if (host.wins > won) {
+    // Only the winning sequence makes the window busy here.
+    if (host.Count("busy on") > won) {
       ++won;
       ++gameNumber;
       movesThisGame = 0;

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <utility>
 
-#include "support/steering_fakes.h"
+#include "support/laid_out_game.h"
 
 namespace mazewend {
 namespace {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/steering_fakes.h"
+#include <ostream>
+
+#include "support/laid_out_game.h"
 
 namespace mazewend {
 namespace {
@@ -77,6 +79,8 @@ struct FirstMoveCase {
   const char* name;
   Integer justMoved;  // True after a win: the winning call had moved
 };
+
+void PrintTo(const FirstMoveCase& c, std::ostream* os) { *os << c.name; }
 
 class FirstMoveOfAGame : public ::testing::TestWithParam<FirstMoveCase> {};
 

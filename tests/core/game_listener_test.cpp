@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "support/steering_fakes.h"
+#include "support/laid_out_game.h"
 
 namespace mazewend {
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "core/generator.h"
@@ -21,6 +22,10 @@ struct PinnedMaze {
   int attempts;
   std::uint64_t fingerprint;
 };
+
+void PrintTo(const PinnedMaze& c, std::ostream* os) {
+  *os << c.width << " x " << c.height << (c.multiCheese != 0 ? " with extra pieces" : "") << ", seed " << c.seed;
+}
 
 class PinnedMazeTest : public ::testing::TestWithParam<PinnedMaze> {};
 

@@ -230,6 +230,8 @@ struct KeepCase {
   bool keeps;
 };
 
+void PrintTo(const KeepCase& c, std::ostream* os) { *os << "draw " << c.rnd << (c.keeps ? " keeps" : " turns"); }
+
 class KeepDraw : public ::testing::TestWithParam<KeepCase> {};
 
 TEST_P(KeepDraw, KeepsBelowTwelve) {
@@ -259,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(Boundary, KeepDraw,
                          ::testing::Values(KeepCase{0.0f, true}, KeepCase{0.5f, true}, KeepCase{0.575f, true},
                                            KeepCase{std::nextafter(0.575f, 1.0f), false}, KeepCase{0.6f, false},
                                            KeepCase{0.625f, false}, KeepCase{std::nextafter(1.0f, 0.0f), false}),
-                         [](const ::testing::TestParamInfo<KeepCase>& info) {
-                           return test::NumberName(info.param.rnd) + (info.param.keeps ? "_keeps" : "_turns");
+                         [](const ::testing::TestParamInfo<KeepCase>& row) {
+                           return test::NumberName(row.param.rnd) + (row.param.keeps ? "_keeps" : "_turns");
                          });
 
 }  // namespace

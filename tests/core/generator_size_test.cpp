@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/generator.h"
 #include "support/case_names.h"
 #include "support/scripted_random.h"
@@ -17,6 +19,8 @@ struct SizeCase {
   Integer height;
   bool playable;
 };
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.width << " x " << c.height; }
 
 class MazeSize : public ::testing::TestWithParam<SizeCase> {};
 
@@ -49,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MazeSize,
                                            SizeCase{8, 1, false}, SizeCase{8, 0, false}, SizeCase{0, 5, false},
                                            SizeCase{-1, 5, false}, SizeCase{102, 5, false}, SizeCase{5, 102, false},
                                            SizeCase{150, 150, false}, SizeCase{8, -3, false}),
-                         [](const ::testing::TestParamInfo<SizeCase>& info) {
-                           return test::NumberName(info.param.width) + "x" + test::NumberName(info.param.height);
+                         [](const ::testing::TestParamInfo<SizeCase>& row) {
+                           return test::NumberName(row.param.width) + "x" + test::NumberName(row.param.height);
                          });
 
 }  // namespace

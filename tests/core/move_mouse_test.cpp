@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/steering_fakes.h"
+#include "support/laid_out_game.h"
 
 namespace mazewend {
 namespace {

@@ -6,28 +6,10 @@
 
 #include "core/game.h"
 #include "core/generator.h"
+#include "support/fakes.h"
 
 namespace mazewend {
 namespace {
-
-// A new game runs with the window already made busy by its caller; it must
-// not call back into the host at all.
-class NoHost final : public GameHost {
- public:
-  void ProcessPendingEvents() override { ++calls; }
-  void PlaySound(std::string_view) override { ++calls; }
-  void Sleep(int) override { ++calls; }
-  void SetBusy(bool) override { ++calls; }
-  int calls = 0;
-};
-
-class CountingObserver final : public BoardObserver {
- public:
-  void BoardReplaced() override { ++replaced; }
-  void AreaChanged(const TwipRect&) override {}
-  void PanelTextChanged(int) override {}
-  int replaced = 0;
-};
 
 // Seeded draws, with every third one pulled below 0.025 so that a board
 // carries plenty of fake stones. Counts the draws.
@@ -117,13 +99,16 @@ class NewGameTest : public ::testing::Test {
 
   GameState state;
   Board board;
-  NoHost host;
+  // A new game runs with the window already made busy by its caller; it must
+  // not call back into the host at all.
+  test::FakeGameHost host;
   FakeStoneHeavyRandom random{11};
   Game game{state, board, random, host};
 };
 
 TEST_F(NewGameTest, FirstGameUsesDesignPicturesAndNumbersStonesByColumn) {
-  CountingObserver observer;
+  std::vector<std::string> log;
+  test::LoggingObserver observer(board, log);
   board.SetObserver(&observer);
   Play(8, 5, False, False);
 
@@ -138,8 +123,8 @@ TEST_F(NewGameTest, FirstGameUsesDesignPicturesAndNumbersStonesByColumn) {
   EXPECT_EQ(state.CheeseCount, 1);
   ExpectBoardMatchesState();
   EXPECT_EQ(board.PanelText(2), "1");
-  EXPECT_EQ(observer.replaced, 1);
-  EXPECT_EQ(host.calls, 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "board replaced"), 1);
+  EXPECT_TRUE(host.calls.empty());
 }
 
 TEST_F(NewGameTest, NextGameLeavesNothingOfTheLastBoard) {
@@ -249,7 +234,8 @@ TEST_F(NewGameTest, RefusedSizeLeavesTheBoardAsItWas) {
   // Sizes the generator refuses never reach the layout: the game in progress
   // keeps its stones, cheese, mouse and panel, and nothing reads Grid beyond
   // its 101 x 101 cells.
-  CountingObserver observer;
+  std::vector<std::string> log;
+  test::LoggingObserver observer(board, log);
   board.SetObserver(&observer);
   Play(8, 5, True, True);
   const auto grid = state.Grid;
@@ -275,7 +261,7 @@ TEST_F(NewGameTest, RefusedSizeLeavesTheBoardAsItWas) {
     EXPECT_EQ(StoneCells(board), stones);
     ExpectBoardMatchesState();
   }
-  EXPECT_EQ(observer.replaced, 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "board replaced"), 1);
 }
 
 }  // namespace

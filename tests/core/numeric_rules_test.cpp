@@ -9,6 +9,7 @@
 #include "support/case_names.h"
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 
 namespace mazewend {
@@ -19,6 +20,8 @@ struct RoundCase {
   Integer cint;
   Long clng;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << std::setprecision(17) << c.value; }
 
 class Rounding : public ::testing::TestWithParam<RoundCase> {};
 
@@ -54,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{0.5000000000000001, 1, 1}, RoundCase{-2.5000000000000004, -3, -3},
                       RoundCase{-0.3, 0, 0}, RoundCase{-0.0, 0, 0}, RoundCase{5e-324, 0, 0},
                       RoundCase{4503599627370497.0, 32767, 2147483647}),
-    [](const ::testing::TestParamInfo<RoundCase>& info) { return test::NumberName(info.param.value); });
+    [](const ::testing::TestParamInfo<RoundCase>& row) { return test::NumberName(row.param.value); });
 
 }  // namespace
 }  // namespace mazewend

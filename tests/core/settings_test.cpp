@@ -5,6 +5,7 @@
 
 #include "core/settings.h"
 #include "support/case_names.h"
+#include "support/fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,50 +19,16 @@
 namespace mazewend {
 namespace {
 
-// An in-memory store that logs every call.
-class FakeStore final : public SettingsStore {
- public:
-  struct Call {
-    std::string op;  // "get" or "save"
-    std::string application;
-    std::string section;
-    std::string key;
-    std::string text;  // the default of a get, the text of a save
-    friend bool operator==(const Call&, const Call&) = default;
-  };
-
-  std::string GetSetting(std::string_view application, std::string_view section, std::string_view key,
-                         std::string_view defaultText) override {
-    calls.push_back(
-        {"get", std::string(application), std::string(section), std::string(key), std::string(defaultText)});
-    const auto found = values.find(std::string(key));
-    return found == values.end() ? std::string(defaultText) : found->second;
-  }
-
-  void SaveSetting(std::string_view application, std::string_view section, std::string_view key,
-                   std::string_view text) override {
-    calls.push_back({"save", std::string(application), std::string(section), std::string(key), std::string(text)});
-    values[std::string(key)] = std::string(text);
-  }
-
-  std::map<std::string, std::string> values;
-  std::vector<Call> calls;
-};
-
-void PrintTo(const FakeStore::Call& c, std::ostream* os) {
-  *os << c.op << "(" << c.application << ", " << c.section << ", " << c.key << ", \"" << c.text << "\")";
-}
-
-FakeStore::Call Get(const char* key, const char* defaultText) {
+test::FakeSettingsStore::Call Get(const char* key, const char* defaultText) {
   return {"get", "Mazewend", "Settings", key, defaultText};
 }
-FakeStore::Call Save(const char* key, const char* text) { return {"save", "Mazewend", "Settings", key, text}; }
+test::FakeSettingsStore::Call Save(const char* key, const char* text) { return {"save", "Mazewend", "Settings", key, text}; }
 
 TEST(ReadSettings, FirstRunReadsFourKeysInOrderAndWritesNothing) {
-  FakeStore store;
+  test::FakeSettingsStore store;
   GameState state;
   ReadSettings(state, store);
-  EXPECT_EQ(store.calls, (std::vector<FakeStore::Call>{Get("MultiCheese", "False"), Get("FakeStones", "False"),
+  EXPECT_EQ(store.calls, (std::vector<test::FakeSettingsStore::Call>{Get("MultiCheese", "False"), Get("FakeStones", "False"),
                                                        Get("Navigation", "2"), Get("StatusBar", "True")}));
   EXPECT_TRUE(store.values.empty());
   // One piece of cheese, no fake stones, mouse steering, status bar shown.
@@ -72,7 +39,7 @@ TEST(ReadSettings, FirstRunReadsFourKeysInOrderAndWritesNothing) {
 }
 
 TEST(ReadSettings, StoredTextsReachTheirFields) {
-  FakeStore store;
+  test::FakeSettingsStore store;
   store.values = {{"MultiCheese", "True"}, {"FakeStones", "True"}, {"Navigation", "1"}, {"StatusBar", "False"}};
   GameState state;
   ReadSettings(state, store);
@@ -103,7 +70,7 @@ class StoredText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(StoredText, ConvertsOrFallsBackToTheDefault) {
   const TextCase& c = GetParam();
-  FakeStore store;
+  test::FakeSettingsStore store;
   store.values = {{"MultiCheese", c.text}, {"FakeStones", c.text}, {"Navigation", c.text}, {"StatusBar", c.text}};
   GameState state;
   state.Navigation = NavMousePaused;  // whatever was there must be replaced
@@ -131,13 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"", False, NavMouse, False}, TextCase{"   ", False, NavMouse, False},
                       TextCase{"nan", False, NavMouse, False}, TextCase{"inf", False, NavMouse, False},
                       TextCase{"1x", False, NavMouse, False}, TextCase{"Truely", False, NavMouse, False}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return test::CaseName(info.param.text); });
+    [](const ::testing::TestParamInfo<TextCase>& row) { return test::CaseName(row.param.text); });
 
 TEST(SaveSettings, WritesFourKeysInOrderAsTheirFieldsNewTexts) {
-  FakeStore store;
+  test::FakeSettingsStore store;
   GameState state;
   ApplyAndSaveSettings(state, store, SettingsChoice{true, false, NavKeyboard, true});
-  EXPECT_EQ(store.calls, (std::vector<FakeStore::Call>{Save("MultiCheese", "True"), Save("FakeStones", "False"),
+  EXPECT_EQ(store.calls, (std::vector<test::FakeSettingsStore::Call>{Save("MultiCheese", "True"), Save("FakeStones", "False"),
                                                        Save("Navigation", "0"), Save("StatusBar", "True")}));
   EXPECT_EQ(state.MultiCheese, True);
   EXPECT_EQ(state.FakeStones, False);
@@ -146,18 +113,18 @@ TEST(SaveSettings, WritesFourKeysInOrderAsTheirFieldsNewTexts) {
 
   store.calls.clear();
   ApplyAndSaveSettings(state, store, SettingsChoice{false, true, NavJoystick, false});
-  EXPECT_EQ(store.calls, (std::vector<FakeStore::Call>{Save("MultiCheese", "False"), Save("FakeStones", "True"),
+  EXPECT_EQ(store.calls, (std::vector<test::FakeSettingsStore::Call>{Save("MultiCheese", "False"), Save("FakeStones", "True"),
                                                        Save("Navigation", "1"), Save("StatusBar", "False")}));
   EXPECT_EQ(state.NoStatusBar, True);
 }
 
 TEST(SaveSettings, NoSteeringOptionChosenKeepsNavigationAndSkipsItsKey) {
-  FakeStore store;
+  test::FakeSettingsStore store;
   store.values["Navigation"] = "2";
   GameState state;
   state.Navigation = NavMousePaused;  // paused by a key press, in memory only
   ApplyAndSaveSettings(state, store, SettingsChoice{false, false, std::nullopt, true});
-  EXPECT_EQ(store.calls, (std::vector<FakeStore::Call>{Save("MultiCheese", "False"), Save("FakeStones", "False"),
+  EXPECT_EQ(store.calls, (std::vector<test::FakeSettingsStore::Call>{Save("MultiCheese", "False"), Save("FakeStones", "False"),
                                                        Save("StatusBar", "True")}));
   EXPECT_EQ(state.Navigation, NavMousePaused);
   EXPECT_EQ(store.values["Navigation"], "2");
@@ -169,7 +136,7 @@ TEST(SaveSettings, EverySavedChoiceReadsBackUnchanged) {
     for (bool fake : {false, true}) {
       for (Integer nav : {NavKeyboard, NavJoystick, NavMouse}) {
         for (bool bar : {false, true}) {
-          FakeStore store;
+          test::FakeSettingsStore store;
           GameState saved;
           ApplyAndSaveSettings(saved, store, SettingsChoice{multi, fake, nav, bar});
           GameState read;

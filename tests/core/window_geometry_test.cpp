@@ -52,5 +52,35 @@ TEST(Fitting, MoveAndShortfall) {
   EXPECT_LT(Shortfall(state, Cell, 200, Tpp, 330), 0);
 }
 
+// The fitted window ends wholly inside the work area wherever it fits there,
+// left where the centring put it when it already does; a window too tall
+// keeps its title bar on the work area, one too wide stays centred.
+TEST(Fitting, KeptInTheWorkArea) {
+  const PixelRect work{100, 40, 1124, 780};  // 15360 x 11100 twips from 1500, 600
+  const struct {
+    const char* what;
+    WindowPlacement placed;
+    Single outerHeight;
+    Single left;
+    Single top;
+  } cases[] = {
+      {"inside already", {3000, 2000, 6000, 4000}, 4500, 3000, 2000},
+      {"above the top", {3000, 300, 6000, 4000}, 4500, 3000, 600},
+      {"below the bottom", {3000, 8000, 6000, 4000}, 4500, 3000, 11700 - 4500},
+      {"left of the left", {-200, 2000, 6000, 4000}, 4500, 1500, 2000},
+      {"right of the right", {12000, 2000, 6000, 4000}, 4500, 16860 - 6000, 2000},
+      {"exactly the work area", {1500, 600, 15360, 11100}, 11100, 1500, 600},
+      {"taller: the top on the work area", {3000, 400, 6000, 11000}, 11250, 3000, 600},
+      {"wider: still centred", {1300, 2000, 15760, 4000}, 4500, 1300, 2000},
+  };
+  for (const auto& c : cases) {
+    const WindowPlacement kept = KeepInWorkArea(c.placed, c.outerHeight, work, Tpp, Tpp);
+    EXPECT_EQ(kept.Left, c.left) << c.what;
+    EXPECT_EQ(kept.Top, c.top) << c.what;
+    EXPECT_EQ(kept.Width, c.placed.Width) << c.what;
+    EXPECT_EQ(kept.Height, c.placed.Height) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace mazewend

@@ -10,16 +10,11 @@
 
 #include "art.h"
 #include "dialogs/about_dialog.h"
+#include "support/qt_fakes.h"
 
 using namespace mazewend;
 
 namespace {
-
-class RecordingLinkOpener final : public LinkOpener {
- public:
-  void Open(const QString& target) override { opened << target; }
-  QStringList opened;
-};
 
 // The screens the test runs on, the first one primary; each one where the
 // box's middle must fall exactly on the screen's, or as near as whole pixels
@@ -73,7 +68,7 @@ class AboutDialogTest : public QObject {
 // second box does not repeat it. The line must follow the project's version,
 // the one the build and the package carry.
 void AboutDialogTest::showsTheVersionOnceAtEveryOpening() {
-  RecordingLinkOpener links;
+  test::FakeLinkOpener links;
   for (int opening = 0; opening < 2; ++opening) {
     AboutDialog dialog(links, &owner_);
     dialog.show();
@@ -98,7 +93,7 @@ void AboutDialogTest::linksOpenTheirTargetsAndTheBoxStaysOpen_data() {
 void AboutDialogTest::linksOpenTheirTargetsAndTheBoxStaysOpen() {
   QFETCH(QString, control);
   QFETCH(QString, target);
-  RecordingLinkOpener links;
+  test::FakeLinkOpener links;
   AboutDialog dialog(links, &owner_);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -123,7 +118,7 @@ void AboutDialogTest::linksOpenTheirTargetsAndTheBoxStaysOpen() {
 void AboutDialogTest::doubleClickOpensOnce() {
   QFETCH(QString, control);
   QFETCH(QString, target);
-  RecordingLinkOpener links;
+  test::FakeLinkOpener links;
   AboutDialog dialog(links, &owner_);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -137,7 +132,7 @@ void AboutDialogTest::doubleClickOpensOnce() {
 
 // Blue text, no underline, and the hand over both links and their icons.
 void AboutDialogTest::linksLookLikeLinks() {
-  RecordingLinkOpener links;
+  test::FakeLinkOpener links;
   AboutDialog dialog(links, &owner_);
   for (const char* name : {"mailLink", "webLink"}) {
     auto* label = Control<QLabel>(dialog, name);
@@ -164,7 +159,7 @@ void AboutDialogTest::enterAndEscapeClose_data() {
 
 void AboutDialogTest::enterAndEscapeClose() {
   QFETCH(int, key);
-  RecordingLinkOpener links;
+  test::FakeLinkOpener links;
   AboutDialog dialog(links, &owner_);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -200,7 +195,7 @@ void AboutDialogTest::windowAndControls() {
   QFETCH(QString, name);
   QFETCH(QRect, design);
   QFETCH(bool, text);
-  RecordingLinkOpener links;
+  test::FakeLinkOpener links;
   AboutDialog dialog(links, &owner_);
   QCOMPARE(dialog.windowTitle(), QString("About"));
   QCOMPARE(dialog.windowType(), Qt::Dialog);
@@ -245,7 +240,7 @@ void AboutDialogTest::centredOnTheScreenWithItsFrame() {
   owner.show();
   QVERIFY(QTest::qWaitForWindowExposed(&owner));
   QCOMPARE(owner.screen(), ownerScreen);
-  RecordingLinkOpener links;
+  test::FakeLinkOpener links;
   AboutDialog dialog(links, &owner);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -20,27 +20,11 @@
 #include "core/settings.h"
 #include "dialogs/settings_dialog.h"
 #include "platform/qt_settings_store.h"
+#include "support/fakes.h"
 
 using namespace mazewend;
 
 namespace {
-
-class MemoryStore final : public SettingsStore {
- public:
-  std::string GetSetting(std::string_view, std::string_view, std::string_view key,
-                         std::string_view defaultText) override {
-    const auto found = values.find(std::string(key));
-    return found != values.end() ? found->second : std::string(defaultText);
-  }
-  void SaveSetting(std::string_view application, std::string_view section, std::string_view key,
-                   std::string_view text) override {
-    values[std::string(key)] = std::string(text);
-    writes.push_back(std::string(application) + "/" + std::string(section) + "/" + std::string(key) + "=" +
-                     std::string(text));
-  }
-  std::map<std::string, std::string> values;
-  std::vector<std::string> writes;
-};
 
 // The main window as the dialog sees it: the four settings, a size list of
 // some length with one item checked, and a log of the calls that refit the
@@ -62,7 +46,7 @@ class FakeHost final : public SettingsHost {
   }
 
   GameState state;
-  MemoryStore memory;
+  test::FakeSettingsStore memory;
   SettingsStore* store = &memory;
   int sizeCount = 5;
   int checkedSize = 2;
@@ -214,7 +198,7 @@ void SettingsDialogTest::opensWithTheMainWindowsSettings() {
     QCOMPARE(shown.cacheKey(), Control<QLabel>(dialog, SteeringSourceNames[steeringPicture])->pixmap().cacheKey());
   }
   // Opening reads the main window's settings and writes nothing.
-  QVERIFY(host.memory.writes.empty());
+  QVERIFY(host.memory.Saves().empty());
   QVERIFY(host.calls.empty());
 }
 
@@ -255,7 +239,7 @@ void SettingsDialogTest::previewsFollowTheControls() {
   QCOMPARE(devicePreview->pixmap().toImage(),
            art::CrispPixmap(art::Art::ComputerMouse, dialog.devicePixelRatioF()).toImage());
   QVERIFY(plus->isVisible());
-  QVERIFY(host.memory.writes.empty());
+  QVERIFY(host.memory.Saves().empty());
 }
 
 // The second cheese lies over the first; the mouse over the second stone.
@@ -307,7 +291,7 @@ void SettingsDialogTest::leavingWithoutOkChangesNothing() {
   QCOMPARE(host.state.FakeStones, Integer(-1));
   QCOMPARE(host.state.Navigation, NavJoystick);
   QCOMPARE(host.state.NoStatusBar, Integer(0));
-  QVERIFY(host.memory.writes.empty());
+  QVERIFY(host.memory.Saves().empty());
   QVERIFY(host.calls.empty());
 
   SettingsDialog again(host, &owner_);
@@ -351,7 +335,7 @@ void SettingsDialogTest::okWithoutChangeSavesAllAndStartsTheSameSize() {
   ShowAndActivate(dialog);
   QTest::mouseClick(Control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
 
-  QCOMPARE(host.memory.writes, writes);
+  QCOMPARE(host.memory.Saves(), writes);
   QCOMPARE(host.state.MultiCheese, Integer(multiCheese));
   QCOMPARE(host.state.FakeStones, Integer(fakeStones));
   QCOMPARE(host.state.Navigation, Integer(navigationAfter));
@@ -371,7 +355,7 @@ void SettingsDialogTest::okReadsThePreviews() {
   Control<QLabel>(dialog, "extraCheesePreview")->show();
   Control<QLabel>(dialog, "statusBarPreview")->hide();
   QTest::mouseClick(Control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
-  QCOMPARE(host.memory.writes, SettingsTexts("True", "False", "2", "False"));
+  QCOMPARE(host.memory.Saves(), SettingsTexts("True", "False", "2", "False"));
 }
 
 // The size played before OK comes back when the rebuilt list still has it;

@@ -20,6 +20,7 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
 grep -q '<screenshot type="default">' "$metainfo" || fail "no default screenshot"
 if grep -q '@[A-Z_]*@' "$metainfo"; then fail "unfilled placeholder in the metainfo"; fi
+grep -q '<icon type="stock">mazewend</icon>' "$metainfo" || fail "the metainfo names no icon of the theme"
 # StartupWMClass is the X11 class Qt gives the window: the program's name.
 for key in 'Exec=mazewend' 'Icon=mazewend' 'StartupWMClass=mazewend' 'Categories=Game;ArcadeGame;'; do
   grep -qx "$key" "$desktop" || fail "desktop entry lacks $key"

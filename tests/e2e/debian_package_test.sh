@@ -28,7 +28,8 @@ if grep -q '^E: ' "$work/lintian.txt"; then fail "lintian reports errors"; fi
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's:^\./:/:' >"$work/contents"
 for file in /usr/games/mazewend /usr/share/games/mazewend/Njam.wav \
     /usr/share/applications/org.example.mazewend.desktop /usr/share/metainfo/org.example.mazewend.metainfo.xml \
-    /usr/share/man/man6/mazewend.6.gz /usr/share/icons/hicolor/64x64/apps/mazewend.png \
+    /usr/share/man/man6/mazewend.6.gz /usr/share/icons/hicolor/16x16/apps/mazewend.png \
+    /usr/share/icons/hicolor/64x64/apps/mazewend.png /usr/share/icons/hicolor/scalable/apps/mazewend.svg \
     /usr/share/doc/mazewend/copyright /usr/share/doc/mazewend/changelog.Debian.gz; do
   grep -qx "$file" "$work/contents" || fail "not in the package: $file"
 done

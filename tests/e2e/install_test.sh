@@ -15,16 +15,19 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake 
 
 for file in bin/mazewend share/mazewend/Njam.wav share/applications/org.example.mazewend.desktop \
     share/metainfo/org.example.mazewend.metainfo.xml share/man/man6/mazewend.6.gz \
-    share/icons/hicolor/32x32/apps/mazewend.png share/icons/hicolor/64x64/apps/mazewend.png \
-    share/icons/hicolor/128x128/apps/mazewend.png share/icons/hicolor/256x256/apps/mazewend.png; do
+    share/icons/hicolor/scalable/apps/mazewend.svg; do
   [[ -f "$prefix/$file" ]] || fail "not installed: $file"
+done
+# The icon drawn for each size of the icon theme, at its size.
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/mazewend.png"
+  [[ -f "$icon" ]] || fail "not installed: the $size px icon"
+  [[ "$(identify -format '%wx%h' "$icon")" == "${size}x${size}" ]] || fail "the $size px icon has the wrong size"
 done
 [[ -x "$prefix/bin/mazewend" ]] || fail "the installed program is not executable"
 cmp -s "$prefix/share/mazewend/Njam.wav" "$(dirname "$0")/../../assets/Njam.wav" || fail "the installed sound differs"
 grep -qx 'Exec=mazewend' "$prefix/share/applications/org.example.mazewend.desktop" || fail "desktop entry has no Exec=mazewend"
 grep -qx 'Icon=mazewend' "$prefix/share/applications/org.example.mazewend.desktop" || fail "desktop entry has no Icon=mazewend"
-[[ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/64x64/apps/mazewend.png")" == 64x64 ]] ||
-  fail "the 64 px icon has the wrong size"
 
 start_x 1024x768
 private_home

@@ -8,7 +8,7 @@
 
 #include <SDL.h>
 
-#include "support/steering_fakes.h"
+#include "support/laid_out_game.h"
 #include "platform/sdl_joystick.h"
 
 using namespace mazewend;

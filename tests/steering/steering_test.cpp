@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "support/steering_fakes.h"
+#include "support/laid_out_game.h"
 
 namespace mazewend {
 namespace {

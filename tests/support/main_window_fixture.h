@@ -1,36 +1,36 @@
 #pragma once
 
 // What a test needs to run the main window offscreen: a settings store in
-// memory, a seeded random source, silence, no joystick, no questions asked and
-// no pauses.
-
-#include "core/random_source.h"
-#include "dialogs/link_opener.h"
-#include "support/quiet_services.h"
-#include "ui/main_window.h"
+// memory, a seeded random source, silence that records what it plays, no
+// joystick, every question answered No, no links opened and no pauses.
 
 #include <Qt>
 
+#include "core/random_source.h"
+#include "support/fakes.h"
+#include "support/qt_fakes.h"
+#include "ui/main_window.h"
+
 namespace mazewend::test {
 
-// Links are not opened in tests.
-class NoLinks final : public LinkOpener {
- public:
-  void Open(const QString&) override {}
-};
-
 struct MainWindowFixture {
-  InMemorySettings settings;
+  FakeSettingsStore settings;
   StandardRandomSource random = StandardRandomSource::Seeded(3);
-  SilentSound sound;
-  NoJoystick joystick;
-  NoQuestions questions;
-  NoLinks links;
+  FakeSound sound;
+  FakeJoystick joystick = FakeJoystick::Unplugged();
+  FakeMessageBox questions = NoToEverything();
+  FakeLinkOpener links;
 
   MainWindowServices Services() {
     MainWindowServices services{settings, random, sound, joystick, questions, links};
     services.pause = [](int) {};
     return services;
+  }
+
+  static FakeMessageBox NoToEverything() {
+    FakeMessageBox box;
+    box.answerYes = false;
+    return box;
   }
 };
 

@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "art.h"
-#include "support/steering_fakes.h"
+#include "support/laid_out_game.h"
 #include "ui/board_widget.h"
 
 using namespace mazewend;

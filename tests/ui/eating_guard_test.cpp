@@ -10,30 +10,6 @@
 
 using namespace mazewend;
 
-namespace {
-
-// Runs the window's menu command at the first pending-events point of a
-// sequence, as if the player had chosen it during the pause.
-class MenuDuringPause final : public GameHost {
- public:
-  void ProcessPendingEvents() override {
-    if (window != nullptr && !done) {
-      done = true;
-      command(*window);
-    }
-  }
-  void PlaySound(std::string_view) override {}
-  void Sleep(int) override {}
-  void SetBusy(bool busy) override { newGames += busy ? 1 : 0; }
-
-  MainWindow* window = nullptr;
-  std::function<void(MainWindow&)> command;
-  bool done = false;
-  int newGames = 0;
-};
-
-}  // namespace
-
 class EatingGuardTest : public QObject {
   Q_OBJECT
  private Q_SLOTS:
@@ -46,7 +22,9 @@ class EatingGuardTest : public QObject {
   void menuCommandsWaitForTheSequence() {
     QFETCH(bool, settingsDialog);
     test::MainWindowFixture fixture;
-    MenuDuringPause host;
+    // The menu command runs at the first pending-events point of the
+    // sequence, as if the player had chosen it during the pause.
+    test::FakeGameHost host;
     MainWindowServices services = fixture.Services();
     services.host = &host;
     MainWindow window(services);
@@ -54,10 +32,12 @@ class EatingGuardTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     bool dialogOpened = false;
-    host.window = &window;
-    host.command = [&](MainWindow& w) {
+    bool commandRan = false;
+    host.onEvents = [&] {
+      if (commandRan) return;
+      commandRan = true;
       if (!settingsDialog) {
-        w.ChooseSize(1);
+        window.ChooseSize(1);
         return;
       }
       // A dialog that did open would be closed at once, and noticed.
@@ -67,18 +47,18 @@ class EatingGuardTest : public QObject {
           modal->close();
         }
       });
-      w.OpenSettings();
+      window.OpenSettings();
     };
-    const int gamesBefore = host.newGames;
+    const int gamesBefore = host.Count("busy on");
     const Qt::Key key = test::StandBesidePiece(window);
     QVERIFY(key != Qt::Key_unknown);
 
     QTest::keyClick(&window, key);
 
-    QVERIFY(host.done);
+    QVERIFY(commandRan);
     QVERIFY(!dialogOpened);
     // The only new game is the one that follows the win; the size stays.
-    QCOMPARE(host.newGames - gamesBefore, 1);
+    QCOMPARE(host.Count("busy on") - gamesBefore, 1);
     QCOMPARE(window.State().MazeWidth, Integer{8});
     QCOMPARE(window.State().MazeHeight, Integer{5});
     QVERIFY(window.SizeItemChecked(0));

@@ -1,6 +1,8 @@
 #include <functional>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
@@ -26,6 +28,37 @@ class MainWindowTest : public QObject {
  private:
   std::unique_ptr<test::MainWindowFixture> fixture_;
   MainWindowServices Services() { return fixture_->Services(); }
+
+  // Opens File, Settings, lets `change` set the dialog's controls and presses
+  // OK; false if no dialog came up. Polled by a timer that lives no longer
+  // than the call: a dialog that never appears fails the test instead of
+  // being waited for forever.
+  static bool PressOkInSettings(MainWindow& window, const std::function<void(QWidget&)>& change = {}) {
+    bool pressed = false;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        poll.stop();
+        if (change) change(*dialog);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        pressed = true;
+      } else if (waited.elapsed() > 10000) {
+        poll.stop();
+        // A dialog that is up but never became the modal one is closed, so
+        // that the call returns.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+          if (auto* open = qobject_cast<QDialog*>(top); open != nullptr && open->isVisible()) open->reject();
+        }
+      }
+    });
+    poll.start();
+    window.OpenSettings();
+    poll.stop();
+    return pressed;
+  }
 
  private Q_SLOTS:
   void init() { fixture_ = std::make_unique<test::MainWindowFixture>(); }
@@ -140,6 +173,24 @@ class MainWindowTest : public QObject {
     QVERIFY(window.SteeringTimer().isActive());
   }
 
+  // Each piece eaten plays the chew once, and nothing else plays it: not the
+  // start, not a step that eats nothing, not the new maze after a win.
+  void eatingPlaysTheChewOncePerPiece() {
+    MainWindow window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const std::vector<std::string>& plays = fixture_->sound.plays;
+    QVERIFY(plays.empty());
+
+    for (int piece = 1; piece <= 2; ++piece) {
+      const Qt::Key key = test::StandBesidePiece(window);
+      QVERIFY(key != Qt::Key_unknown);
+      QTest::keyClick(&window, key);
+      // One piece to a maze: each one eaten wins and starts a new maze.
+      QCOMPARE(plays, std::vector<std::string>(static_cast<size_t>(piece), EatingSound));
+    }
+  }
+
   // With the bar turned off, the window is fitted without it: the board
   // alone fills the client area below the menu bar.
   void hiddenStatusBarFitsWithoutIt() {
@@ -151,6 +202,37 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.Window().GetClientRect().Bottom, 160);
     QCOMPARE(window.BoardView().height(), 160);
     QCOMPARE(window.BoardView().width(), 256);
+  }
+
+  // A bar turned off comes back when Settings turns it on again, with the
+  // panel of the steering chosen there and no other, below the board.
+  void statusBarTurnedBackOnInSettingsShows_data() {
+    QTest::addColumn<QString>("steering");
+    QTest::addColumn<int>("panel");
+    QTest::newRow("keyboard") << "keyboardSteeringOption" << 3;
+    QTest::newRow("joystick") << "joystickSteeringOption" << 4;
+    QTest::newRow("mouse") << "mouseSteeringOption" << 5;
+  }
+  void statusBarTurnedBackOnInSettingsShows() {
+    QFETCH(QString, steering);
+    QFETCH(int, panel);
+    fixture_->settings.values["StatusBar"] = "False";
+    MainWindow window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.statusBar()->isHidden());
+
+    QVERIFY(PressOkInSettings(window, [&](QWidget& dialog) {
+      dialog.findChild<QCheckBox*>("statusBarCheck")->setChecked(true);
+      dialog.findChild<QRadioButton*>(steering)->setChecked(true);
+    }));
+
+    QVERIFY(window.statusBar()->isVisible());
+    for (int mode = 3; mode <= 5; ++mode) QCOMPARE(window.PanelShown(mode), mode == panel);
+    QVERIFY(window.PanelShown(1));
+    QVERIFY(window.PanelShown(2));
+    QCOMPARE(window.BoardView().height(), 160);
+    QCOMPARE(window.statusBar()->geometry().top(), window.BoardView().geometry().bottom() + 1);
   }
 
   // Arrow keys reach the steering as key codes 37 to 40, with any modifier;
@@ -410,32 +492,7 @@ class MainWindowTest : public QObject {
     const Integer startX = window.State().StartX;
     const Integer startY = window.State().StartY;
 
-    // Polled by a timer that lives no longer than this test: a dialog that
-    // never appears fails the test instead of being waited for forever.
-    bool pressed = false;
-    QElapsedTimer waited;
-    waited.start();
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, [&] {
-      if (QWidget* dialog = QApplication::activeModalWidget()) {
-        poll.stop();
-        QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
-        pressed = true;
-      } else if (waited.elapsed() > 10000) {
-        poll.stop();
-        // A dialog that is up but never became the modal one is closed, so
-        // that the test ends.
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-          if (auto* open = qobject_cast<QDialog*>(top); open != nullptr && open->isVisible()) open->reject();
-        }
-      }
-    });
-    poll.start();
-    window.OpenSettings();
-    poll.stop();
-
-    QVERIFY(pressed);
+    QVERIFY(PressOkInSettings(window));
     QVERIFY(window.SizeItemChecked(2));
     QCOMPARE(window.State().MazeWidth, Integer{14});
     QCOMPARE(window.frameGeometry(), fitted);

@@ -14,14 +14,9 @@
 #include <QWidget>
 
 #include "ui/qt_game_host.h"
-#include "ui/sound_player.h"
+#include "support/fakes.h"
 
 namespace {
-
-class SilentSound final : public mazewend::SoundPlayer {
- public:
-  void Play(std::string_view) override {}
-};
 
 // Counts the events of some types that reach a widget.
 class EventCounter final : public QObject {
@@ -72,7 +67,7 @@ void QtGameHostTest::sleepKeepsTheWindowAliveAndDropsInput() {
   QVERIFY(QTest::qWaitForWindowActive(&window));
   child->setFocus();
   QTimer steeringTimer;
-  SilentSound sound;
+  mazewend::test::FakeSound sound;
   mazewend::QtGameHost host(window, steeringTimer, sound);
   EventCounter counter(*child);
 
@@ -106,7 +101,7 @@ void QtGameHostTest::busyKeepsTheWindowEnabledAndDropsInput() {
   auto* child = new QWidget(&window);
   child->setFocusPolicy(Qt::StrongFocus);
   QTimer steeringTimer;
-  SilentSound sound;
+  mazewend::test::FakeSound sound;
   mazewend::QtGameHost host(window, steeringTimer, sound);
   EventCounter counter(*child);
 

@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "steering/steering.h"
-#include "support/steering_fakes.h"
+#include "support/laid_out_game.h"
 #include "ui/board_widget.h"
 #include "ui/qt_window_services.h"
 

@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "steering/steering_tick.h"
-#include "support/steering_fakes.h"
+#include "support/laid_out_game.h"
 #include "ui/steering_timer_switch.h"
 
 using namespace mazewend;
