@@ -44,7 +44,7 @@ bool Game::NewGame() {
       } else if (state_.FakeStones != False) {
         // The draw is made for every passage cell, start and cheese included.
         const Single draw = random_.Rnd();
-        if (draw < 0.025f && !(x == state_.StartX && y == state_.StartY)) {
+        if (draw < FakeStoneChance && !(x == state_.StartX && y == state_.StartY)) {
           bool onCheese = false;
           for (Integer i = 1; i <= state_.CheeseCount; ++i) {
             onCheese = onCheese || (state_.Cheeses[i].X == x && state_.Cheeses[i].Y == y);

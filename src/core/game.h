@@ -15,6 +15,10 @@ inline constexpr const char* EatingSound = "Njam.wav";
 inline constexpr int EatingPauseMs = 800;
 inline constexpr int WinningPauseMs = 1200;
 
+// With fake stones on, a passage cell turns to stone when its draw falls
+// below this (the start and the cheese never do): about one in forty.
+inline constexpr Single FakeStoneChance = 0.025f;
+
 // The mouse moves in sub-steps of a tenth of its picture's width.
 inline constexpr double SubStepsPerMouseWidth = 10.0;
 

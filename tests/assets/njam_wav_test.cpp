@@ -8,6 +8,8 @@
 #include <QtEndian>
 #include <cmath>
 
+#include "core/game.h"
+
 namespace {
 
 struct Wave {
@@ -78,8 +80,8 @@ class NjamWavTest : public QObject {
 
     const qsizetype count = wave.samples.size() / 2;
     const double seconds = double(count) / wave.rate;
-    // The game waits 800 ms after starting the sound; it should be over by then.
-    QVERIFY2(seconds > 0.1 && seconds < 0.8, qPrintable(QStringLiteral("%1 s").arg(seconds)));
+    // The game pauses after starting the sound; it should be over by then.
+    QVERIFY2(seconds > 0.1 && seconds < mazewend::EatingPauseMs / 1000.0, qPrintable(QStringLiteral("%1 s").arg(seconds)));
 
     double sumOfSquares = 0;
     int peak = 0;

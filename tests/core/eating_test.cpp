@@ -1,6 +1,6 @@
 // Eating and winning. A piece is eaten by the move that brings the mouse's
-// leading edge into its cell; each piece pauses 800 ms with the sound, and the
-// last one freezes the window a further 1200 ms before a new maze. Pending
+// leading edge into its cell; each piece pauses with the sound, and the last
+// one freezes the window a further while before a new maze. Pending
 // events run inside those pauses, so a key or tick queued meanwhile must not
 // eat a piece twice or replace the game under the running sequence.
 
@@ -32,7 +32,12 @@ int CountOf(const Calls& calls, const std::string& call) {
   return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
-const Calls EatOnePiece = {"events", "sound Njam.wav", "sleep 800", "events"};
+// The host calls of the two pauses and of the chew.
+const std::string EatingPause = "sleep " + std::to_string(EatingPauseMs);
+const std::string WinningPause = "sleep " + std::to_string(WinningPauseMs);
+const std::string Chew = std::string("sound ") + EatingSound;
+
+const Calls EatOnePiece = {"events", Chew, EatingPause, "events"};
 
 TEST(Eating, LeadingEdgeEnteringTheCellEats) {
   LaidOutGame laid(Row0(".c.c...."));
@@ -92,7 +97,7 @@ TEST(Eating, AnEatenPieceIsNeverEatenAgain) {
   }
   ASSERT_EQ(laid.Left(), 432);
 
-  EXPECT_EQ(CountOf(laid.host.calls, "sound Njam.wav"), 1);
+  EXPECT_EQ(CountOf(laid.host.calls, Chew), 1);
   EXPECT_EQ(CountOf(laid.host.calls, "busy on"), 0);
   EXPECT_EQ(laid.state.EatenCount, 1);
   EXPECT_EQ(laid.board.PanelText(2), "2");
@@ -114,8 +119,8 @@ TEST(Winning, PiecesCountDownAndTheLastOneStartsANewMaze) {
 
   // The winning call: the piece's own pause, panel 2 at "0", then the busy
   // pause with the new maze built inside it.
-  const Calls expected = {"events",     "sound Njam.wav", "sleep 800",   "events",
-                          "panel 2 = 0", "busy on",       "events",      "sleep 1200",
+  const Calls expected = {"events",     Chew,      EatingPause, "events",
+                          "panel 2 = 0", "busy on", "events",    WinningPause,
                           "panel 2 = 1", "board replaced", "busy off"};
   EXPECT_EQ(lastCall, expected);
 
@@ -139,9 +144,9 @@ TEST(Winning, EachPieceIsEatenOnceAndPanelTwoCountsDown) {
   std::copy_if(laid.host.calls.begin(), laid.host.calls.end(), std::back_inserter(panels),
                [](const std::string& call) { return call.rfind("panel", 0) == 0; });
   EXPECT_EQ(panels, (Calls{"panel 2 = 2", "panel 2 = 1", "panel 2 = 0", "panel 2 = 1"}));
-  EXPECT_EQ(CountOf(laid.host.calls, "sound Njam.wav"), 3);
-  EXPECT_EQ(CountOf(laid.host.calls, "sleep 800"), 3);
-  EXPECT_EQ(CountOf(laid.host.calls, "sleep 1200"), 1);
+  EXPECT_EQ(CountOf(laid.host.calls, Chew), 3);
+  EXPECT_EQ(CountOf(laid.host.calls, EatingPause), 3);
+  EXPECT_EQ(CountOf(laid.host.calls, WinningPause), 1);
 }
 
 // Input queued during a pause, delivered while the pending events run.
@@ -179,7 +184,7 @@ TEST_P(InputDuringThePause, IsDroppedWhileAPieceIsEaten) {
   // Without the guard the nested move would reach piece 1 before it is marked
   // eaten and eat it again, and go on into piece 2.
   EXPECT_EQ(laid.Left(), 144);
-  EXPECT_EQ(CountOf(laid.host.calls, "sound Njam.wav"), 1);
+  EXPECT_EQ(CountOf(laid.host.calls, Chew), 1);
   EXPECT_EQ(laid.state.EatenCount, 1);
   EXPECT_EQ(laid.state.Cheeses[2].Eaten, False);
   // A key still pauses pointer steering, as it does at any other time; only
@@ -209,9 +214,9 @@ TEST_P(InputDuringThePause, NeverReplacesTheGameMidSequence) {
 
   laid.game.MoveMouse(DirRight, 3, DirRight);
 
-  EXPECT_EQ(CountOf(laid.host.calls, "sound Njam.wav"), 1);
+  EXPECT_EQ(CountOf(laid.host.calls, Chew), 1);
   EXPECT_EQ(CountOf(laid.host.calls, "board replaced"), 1);
-  EXPECT_EQ(CountOf(laid.host.calls, "sleep 1200"), 1);
+  EXPECT_EQ(CountOf(laid.host.calls, WinningPause), 1);
   EXPECT_EQ(laid.host.calls.back(), "busy off");
   EXPECT_EQ(laid.state.EatenCount, 0);
   EXPECT_EQ(laid.state.CheeseCount, 1);

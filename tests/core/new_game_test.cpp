@@ -6,27 +6,13 @@
 
 #include "core/game.h"
 #include "core/generator.h"
+#include "support/fake_stone_random.h"
 #include "support/fakes.h"
 
 namespace mazewend {
 namespace {
 
-// Seeded draws, with every third one pulled below 0.025 so that a board
-// carries plenty of fake stones. Counts the draws.
-class FakeStoneHeavyRandom final : public RandomSource {
- public:
-  explicit FakeStoneHeavyRandom(std::uint64_t seed) : inner_(StandardRandomSource::Seeded(seed)) {}
-  void Randomize() override { inner_.Randomize(); }
-  Single Rnd() override {
-    ++draws;
-    const Single r = inner_.Rnd();
-    return draws % 3 == 0 ? r * 0.02f : r;
-  }
-  long draws = 0;
-
- private:
-  StandardRandomSource inner_;
-};
+using test::FakeStoneHeavyRandom;
 
 // The maze's own draws as FakeStoneHeavyRandom gives them, then every further
 // draw from a short script, round and round: a new game's fake-stone draws
@@ -191,11 +177,14 @@ TEST_F(NewGameTest, OneDrawForEveryPassageCellWhenFakeStonesAreOn) {
 }
 
 TEST_F(NewGameTest, FakeStoneExactlyWhereTheDrawIsBelowTheThreshold) {
-  // A fake stone for a draw below 0.025 (compared as Singles), on a passage
-  // that is neither the start nor a piece of cheese; any other draw leaves the
-  // passage open. The draws sit on both sides of the threshold and well above
-  // it, so a threshold even slightly off changes which cells get a stone.
-  const std::vector<Single> draws = {0.0f, 0.0249f, 0.025f, 0.0251f, 0.1f, 0.24f, 0.2499f, 0.9f, 0.01f};
+  // A fake stone for a draw below the chance (compared as Singles), on a
+  // passage that is neither the start nor a piece of cheese; any other draw
+  // leaves the passage open. The draws sit on both sides of the threshold and
+  // well above it, so a threshold even slightly off changes which cells get a
+  // stone.
+  const Single chance = FakeStoneChance;
+  const std::vector<Single> draws = {0.0f,        chance * 0.996f, chance, chance * 1.004f, chance * 4,
+                                     chance * 9.6f, chance * 9.996f, 0.9f,   chance * 0.4f};
   GameState alone;
   alone.MazeWidth = 20;
   alone.MazeHeight = 12;
@@ -217,7 +206,7 @@ TEST_F(NewGameTest, FakeStoneExactlyWhereTheDrawIsBelowTheThreshold) {
   for (int x = 0; x < 20; ++x) {
     for (int y = 0; y < 12; ++y) {
       if (state.Grid[x][y] == 0) continue;
-      const bool below = draws[passage++ % draws.size()] < 0.025f;
+      const bool below = draws[passage++ % draws.size()] < FakeStoneChance;
       const bool start = x == state.StartX && y == state.StartY;
       if (below && !start && !IsCheeseCell(state, {x, y})) expected.emplace_back(x, y);
     }

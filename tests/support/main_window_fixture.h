@@ -21,8 +21,10 @@ struct MainWindowFixture {
   FakeMessageBox questions = NoToEverything();
   FakeLinkOpener links;
 
-  MainWindowServices Services() {
-    MainWindowServices services{settings, random, sound, joystick, questions, links};
+  MainWindowServices Services() { return Services(random); }
+  // The same with other draws, for a test that needs a board of some kind.
+  MainWindowServices Services(RandomSource& draws) {
+    MainWindowServices services{settings, draws, sound, joystick, questions, links};
     services.pause = [](int) {};
     return services;
   }

@@ -17,6 +17,7 @@
 #include "ui/board_widget.h"
 #include "ui/main_window.h"
 #include "ui/qt_window_services.h"
+#include "support/fake_stone_random.h"
 #include "support/main_window_fixture.h"
 
 using namespace mazewend;
@@ -381,7 +382,9 @@ class MainWindowTest : public QObject {
   void boardPaintsModelWithMouseBehindStones() {
     fixture_->settings.values["FakeStones"] = "True";
     fixture_->settings.values["MultiCheese"] = "True";
-    MainWindow window(Services());
+    // Fake stones come by chance; these draws make sure of a few.
+    test::FakeStoneHeavyRandom random(3);
+    MainWindow window(fixture_->Services(random));
     window.ChooseSize(window.SizeItemCount() - 1);
     BoardWidget& view = window.BoardView();
     view.resize(view.sizeHint());

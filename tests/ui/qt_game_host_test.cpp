@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "core/game.h"
 #include "ui/qt_game_host.h"
 #include "support/fakes.h"
 
@@ -54,8 +55,8 @@ class QtGameHostTest : public QObject {
 
 void QtGameHostTest::sleepKeepsTheWindowAliveAndDropsInput_data() {
   QTest::addColumn<int>("milliseconds");
-  QTest::newRow("eating") << 800;
-  QTest::newRow("winning") << 1200;
+  QTest::newRow("eating") << mazewend::EatingPauseMs;
+  QTest::newRow("winning") << mazewend::WinningPauseMs;
 }
 
 void QtGameHostTest::sleepKeepsTheWindowAliveAndDropsInput() {
