@@ -5,6 +5,8 @@
 #include <QApplication>
 
 #include "core/random_source.h"
+#include "platform/data_folders.h"
+#include "platform/player_language.h"
 #include "platform/qt_link_opener.h"
 #include "platform/qt_settings_store.h"
 #include "platform/quit_on_signal.h"
@@ -23,6 +25,9 @@ int main(int argc, char* argv[]) {
   // to its launcher and icon (the Wayland app id).
   QGuiApplication::setDesktopFileName("org.example.mazewend");
   QuitOnSignal quitOnSignal;
+  // Before the first widget, so every text is made in the player's language.
+  PlayerLanguage language(DataFolders());
+  language.Install(app);
 
   QtSettingsStore settings;
   auto random = StandardRandomSource::FromClock();

@@ -39,6 +39,12 @@ Label* MakeText(QWidget* parent, const QString& name, const QString& text) {
   return label;
 }
 
+// The notice is a build setting. The one the game ships with is catalogued
+// here so that it reads in the player's language; a notice chosen when
+// building is shown as written unless a catalogue holds it too.
+[[maybe_unused]] constexpr const char* ShippedNotice =
+    QT_TRANSLATE_NOOP("mazewend::AboutDialog", "Free software, (c) 2026 Mazewend team");
+
 // Links read as plain blue text, without an underline.
 void PaintAsLink(QLabel* label) {
   QPalette palette = label->palette();
@@ -49,7 +55,7 @@ void PaintAsLink(QLabel* label) {
 }  // namespace
 
 AboutDialog::AboutDialog(LinkOpener& links, QWidget* owner) : QDialog(owner, DialogFlags), links_(links) {
-  setWindowTitle("About");
+  setWindowTitle(tr("About"));
   setFixedSize(TwipsRect(0, 0, 5160, 2760).size());
   BuildControls();
   AppendVersion();
@@ -65,10 +71,11 @@ AboutDialog::AboutDialog(LinkOpener& links, QWidget* owner) : QDialog(owner, Dia
 }
 
 void AboutDialog::BuildControls() {
+  // The program's name and version read the same in every language.
   versionLabel_ = MakeText<QLabel>(this, "versionLabel", "Mazewend ");
   stoneTileByVersion_ =
       MakePicture<QLabel>(this, "stoneTileByVersion", TwipsRect(2880, 360, 240, 240), art::Art::SmallStone);
-  noticeLabel_ = MakeText<QLabel>(this, "noticeLabel", MAZEWEND_NOTICE);
+  noticeLabel_ = MakeText<QLabel>(this, "noticeLabel", tr(MAZEWEND_NOTICE));
   PlaceCaptioned(noticeLabel_, TwipsRect(360, 840, 3615, 255));
   freeSoftwareEmblem_ =
       MakePicture<QLabel>(this, "freeSoftwareEmblem", TwipsRect(4200, 720, 480, 480), art::Art::FreeSoftware);
@@ -86,7 +93,7 @@ void AboutDialog::BuildControls() {
   // The hand shows that the links and their icons can be clicked.
   for (ClickableLabel* link : {mailLink_, webLink_, mailIcon_, webBrowserIcon_}) link->setCursor(art::HandCursor());
 
-  okButton_ = new QPushButton("&OK", this);
+  okButton_ = new QPushButton(tr("&OK"), this);
   okButton_->setObjectName("okButton");
   PlaceCaptioned(okButton_, TwipsRect(3720, 120, 1215, 375));
   // Enter presses OK as the default button; Escape reaches QDialog::reject,

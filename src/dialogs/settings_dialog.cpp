@@ -47,7 +47,7 @@ std::optional<Integer> SteeringOptionFor(Integer navigation) {
 }
 
 SettingsDialog::SettingsDialog(SettingsHost& host, QWidget* owner) : QDialog(owner, DialogFlags), host_(host) {
-  setWindowTitle("Settings");
+  setWindowTitle(tr("Settings"));
   setFixedSize(TwipsRect(0, 0, 6150, 3855).size());
   BuildControls();
   LoadSettings();
@@ -75,8 +75,8 @@ void SettingsDialog::BuildControls() {
   cornerStoneTile_ = MakePicture(this, "cornerStoneTile", TwipsRect(5400, 3000, 240, 240), art::Art::SmallStone);
 
   extraCheeseCheck_ =
-      MakeCaptioned<QCheckBox>(this, "extraCheeseCheck", "multiple pieces of cheese", TwipsRect(2040, 480, 2175, 255));
-  fakeStonesCheck_ = MakeCaptioned<QCheckBox>(this, "fakeStonesCheck", "fake stones", TwipsRect(2040, 1200, 2055, 255));
+      MakeCaptioned<QCheckBox>(this, "extraCheeseCheck", tr("multiple pieces of cheese"), TwipsRect(2040, 480, 2175, 255));
+  fakeStonesCheck_ = MakeCaptioned<QCheckBox>(this, "fakeStonesCheck", tr("fake stones"), TwipsRect(2040, 1200, 2055, 255));
   // One parent makes the three option buttons one group: selecting one
   // deselects the others. It is a widget of its own, at the first option's
   // corner, so that a screen reader reads its name with each option.
@@ -85,23 +85,23 @@ void SettingsDialog::BuildControls() {
   steeringGroup_->setAccessibleName(tr("steering"));
   const QPoint groupCorner = TwipsRect(2040, 2040, 0, 0).topLeft();
   const auto inGroup = [&](const QRect& design) { return design.translated(-groupCorner); };
-  steeringOptions_[0] = MakeCaptioned<QRadioButton>(steeringGroup_, "keyboardSteeringOption", "navigate with keyboard",
+  steeringOptions_[0] = MakeCaptioned<QRadioButton>(steeringGroup_, "keyboardSteeringOption", tr("navigate with keyboard"),
                                                     inGroup(TwipsRect(2040, 2040, 2415, 195)));
   steeringOptions_[1] = MakeCaptioned<QRadioButton>(steeringGroup_, "joystickSteeringOption",
-                                                    "navigate with joystick and keyboard",
+                                                    tr("navigate with joystick and keyboard"),
                                                     inGroup(TwipsRect(2040, 2280, 2895, 195)));
   steeringOptions_[2] = MakeCaptioned<QRadioButton>(steeringGroup_, "mouseSteeringOption",
-                                                    "navigate with mouse and keyboard",
+                                                    tr("navigate with mouse and keyboard"),
                                                     inGroup(TwipsRect(2040, 2520, 2895, 195)));
   const QRect options = steeringGroup_->childrenRect();
   steeringGroup_->setGeometry(QRect(groupCorner, QSize(options.right() + 1, options.bottom() + 1)));
   statusBarCheck_ =
-      MakeCaptioned<QCheckBox>(this, "statusBarCheck", "show status bar", TwipsRect(2040, 3120, 2055, 255));
+      MakeCaptioned<QCheckBox>(this, "statusBarCheck", tr("show status bar"), TwipsRect(2040, 3120, 2055, 255));
 
   // The buttons come last so that they stay on top of a caption box that the
   // font made wider.
-  okButton_ = MakeCaptioned<QPushButton>(this, "okButton", "&OK", TwipsRect(4680, 120, 1215, 375));
-  cancelButton_ = MakeCaptioned<QPushButton>(this, "cancelButton", "&Cancel", TwipsRect(4680, 600, 1215, 375));
+  okButton_ = MakeCaptioned<QPushButton>(this, "okButton", tr("&OK"), TwipsRect(4680, 120, 1215, 375));
+  cancelButton_ = MakeCaptioned<QPushButton>(this, "cancelButton", tr("&Cancel"), TwipsRect(4680, 600, 1215, 375));
   okButton_->setDefault(true);
 
   QWidget* tabOrder[] = {extraCheeseCheck_,   fakeStonesCheck_, steeringOptions_[0], steeringOptions_[1],

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/data_folders.h"
 #include "platform/quiet_alsa.h"
 
 namespace mazewend {
@@ -55,17 +56,7 @@ void SdlSoundPlayer::GoSilent() {
 }
 
 QStringList SdlSoundPlayer::DefaultFolders() {
-  QStringList folders;
-  if (QCoreApplication::instance()) {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    folders << programFolder.path();
-#ifdef MAZEWEND_RELATIVE_DATA_DIR
-    folders << QDir::cleanPath(programFolder.filePath(QStringLiteral(MAZEWEND_RELATIVE_DATA_DIR)));
-#endif
-  }
-#ifdef MAZEWEND_DATA_DIR
-  folders << QStringLiteral(MAZEWEND_DATA_DIR);
-#endif
+  QStringList folders = DataFolders();
   folders << QDir::currentPath();
   return folders;
 }

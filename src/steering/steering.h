@@ -4,11 +4,14 @@
 // joystick and mouse-pointer ticks.
 
 #include "core/game.h"
+#include "core/translatable.h"
 #include "steering/steering_platform.h"
 
 namespace mazewend {
 
-inline constexpr const char* JoystickErrorText = "Error reading joystick position. Try reading another one?";
+inline constexpr const char* JoystickErrorText =
+    QT_TRANSLATE_NOOP("mazewend::core", "Error reading joystick position. Try reading another one?");
+// The question's caption is the program's name, which no language changes.
 inline constexpr const char* ProgramTitle = "Mazewend";
 
 // Key codes of the arrow keys as the key handler receives them.

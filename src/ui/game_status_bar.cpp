@@ -1,5 +1,6 @@
 #include "ui/game_status_bar.h"
 
+#include <QCoreApplication>
 #include <QStatusBar>
 
 #include "art.h"
@@ -20,9 +21,9 @@ constexpr PanelLook Panels[GameStatusBar::LastPanel + 1] = {
     {0, art::Art::SmallStone, ""},
     {1764, art::Art::SmallStone, ""},
     {1764, art::Art::SmallCheese, ""},
-    {2540, art::Art::SmallKeyboard, "Keyboard"},
-    {2540, art::Art::SmallJoystick, "Joystick + keyboard"},
-    {2540, art::Art::SmallMouse, "Mouse + keyboard"},
+    {2540, art::Art::SmallKeyboard, QT_TRANSLATE_NOOP("mazewend::GameStatusBar", "Keyboard")},
+    {2540, art::Art::SmallJoystick, QT_TRANSLATE_NOOP("mazewend::GameStatusBar", "Joystick + keyboard")},
+    {2540, art::Art::SmallMouse, QT_TRANSLATE_NOOP("mazewend::GameStatusBar", "Mouse + keyboard")},
 };
 
 constexpr int FirstModePanel = 3;
@@ -40,7 +41,7 @@ GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
   for (int panel = FirstPanel; panel <= LastPanel; ++panel) {
     const PanelLook& look = Panels[panel];
     auto* widget = new StatusPanel([picture = look.picture](qreal ratio) { return art::CrispPixmap(picture, ratio); },
-                                   look.text, &bar_);
+                                   QCoreApplication::translate("mazewend::GameStatusBar", look.text), &bar_);
     if (panel < FirstModePanel) {
       widget->setFixedWidth(TwipsToPixels(look.widthTwips));
       bar_.addWidget(widget);

@@ -32,6 +32,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
                                 services.host, std::move(services.pause)})),
       boardView_(new BoardWidget(session_->GameBoard(), session_->State(), this)),
       boardSpeech_(new BoardAccessibility(*boardView_, session_->GameBoard(), session_->State())) {
+  // The program's name, the same in every language.
   setWindowTitle("Mazewend");
   setWindowIcon(art::WindowIconSet());
   // Sizable, with minimize and close but no maximize: the window is held at
@@ -70,16 +71,16 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildMenus() {
-  QMenu* file = menuBar()->addMenu("&File");
-  connect(file->addAction("&Settings"), &QAction::triggered, this, &MainWindow::OpenSettings);
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  connect(file->addAction(tr("&Settings")), &QAction::triggered, this, &MainWindow::OpenSettings);
   file->addSeparator();
-  connect(file->addAction("E&xit"), &QAction::triggered, this, &MainWindow::Exit);
+  connect(file->addAction(tr("E&xit")), &QAction::triggered, this, &MainWindow::Exit);
 
-  sizeMenu_ = new SizeMenu(*menuBar(), [this](int index) { ChooseSize(index); });
+  sizeMenu_ = new SizeMenu(*menuBar(), tr("&Size"), [this](int index) { ChooseSize(index); });
   sizeMenu_->SetSizes({FirstSize});
 
-  QMenu* help = menuBar()->addMenu("&Help");
-  connect(help->addAction("&About"), &QAction::triggered, this, &MainWindow::OpenAbout);
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  connect(help->addAction(tr("&About")), &QAction::triggered, this, &MainWindow::OpenAbout);
 }
 
 int MainWindow::SizeItemCount() const { return sizeMenu_->Count(); }

@@ -9,8 +9,8 @@
 
 namespace mazewend {
 
-SizeMenu::SizeMenu(QMenuBar& bar, std::function<void(int)> chosen)
-    : QObject(&bar), menu_(bar.addMenu("&Size")), chosen_(std::move(chosen)) {}
+SizeMenu::SizeMenu(QMenuBar& bar, const QString& title, std::function<void(int)> chosen)
+    : QObject(&bar), menu_(bar.addMenu(title)), chosen_(std::move(chosen)) {}
 
 void SizeMenu::SetSizes(const std::vector<SizeEntry>& sizes) {
   // Items already there keep their place; only the difference is made or

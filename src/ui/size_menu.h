@@ -20,8 +20,9 @@ namespace mazewend {
 // so a desktop theme that adds access keys to it changes nothing.
 class SizeMenu final : public QObject {
  public:
-  // `chosen` gets the index of the item the player picks.
-  SizeMenu(QMenuBar& bar, std::function<void(int)> chosen);
+  // `title` is the menu's caption in the player's language; `chosen` gets the
+  // index of the item the player picks.
+  SizeMenu(QMenuBar& bar, const QString& title, std::function<void(int)> chosen);
 
   // Offers these sizes, none of them checked.
   void SetSizes(const std::vector<SizeEntry>& sizes);

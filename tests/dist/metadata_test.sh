@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The software-centre metainfo and the desktop entry pass the validators that
 # distributions run (with no network), and agree with each other and with the
-# program: one id, the launchable named after the entry, the current release.
-# Usage: metadata_test.sh METAINFO DESKTOP_ENTRY VERSION
+# program: one id, the launchable named after the entry, the current release;
+# both speak every language the game speaks.
+# Usage: metadata_test.sh METAINFO DESKTOP_ENTRY VERSION "LANGUAGE;..."
 set -euo pipefail
 metainfo="$1" desktop="$2" version="$3"
+IFS=';' read -r -a languages <<<"$4"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 appstreamcli validate --no-net --pedantic --no-color "$metainfo" || fail "appstreamcli rejects $metainfo"
@@ -26,4 +28,18 @@ for key in 'Exec=mazewend' 'Icon=mazewend' 'StartupWMClass=mazewend' 'Categories
   grep -qx "$key" "$desktop" || fail "desktop entry lacks $key"
 done
 grep -q '^Keywords=.*maze;' "$desktop" || fail "desktop entry has no keywords"
-echo "metadata test passed: $id $version"
+
+# Each text a software centre or a menu shows is there in every language: the
+# menu entry's generic name, comment and keywords; the metainfo's summary,
+# paragraphs, list items and screenshot caption, one translation each.
+(( ${#languages[@]} > 0 )) || fail "no languages given"
+english="$(grep -cE '<(summary|p|li|caption)>' "$metainfo")"
+for language in "${languages[@]}"; do
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$desktop" || fail "desktop entry lacks $key[$language]"
+  done
+  translated="$(grep -cE "<(summary|p|li|caption) xml:lang=\"$language\">" "$metainfo" || true)"
+  [[ "$translated" == "$english" ]] || fail "metainfo has $translated of $english texts in $language"
+  grep -q "<keyword xml:lang=\"$language\">" "$metainfo" || fail "metainfo has no keywords in $language"
+done
+echo "metadata test passed: $id $version, ${#languages[@]} languages"

@@ -30,7 +30,8 @@ for file in /usr/games/mazewend /usr/share/games/mazewend/Njam.wav \
     /usr/share/applications/org.example.mazewend.desktop /usr/share/metainfo/org.example.mazewend.metainfo.xml \
     /usr/share/man/man6/mazewend.6.gz /usr/share/icons/hicolor/16x16/apps/mazewend.png \
     /usr/share/icons/hicolor/64x64/apps/mazewend.png /usr/share/icons/hicolor/scalable/apps/mazewend.svg \
-    /usr/share/doc/mazewend/copyright /usr/share/doc/mazewend/changelog.Debian.gz; do
+    /usr/share/doc/mazewend/copyright /usr/share/doc/mazewend/changelog.Debian.gz \
+    /usr/share/games/mazewend/translations/mazewend_{de,es,fr,it,nl,pl,pt_BR,ru}.qm; do
   grep -qx "$file" "$work/contents" || fail "not in the package: $file"
 done
 if grep -q '^/usr/local\|^/usr/bin/' "$work/contents"; then fail "files outside Debian's places for a game"; fi
@@ -46,8 +47,11 @@ program="$root/usr/games/mazewend"
 
 start_x 1024x768
 private_home
-start_traced "$program" || fail "the unpacked program shows no window: $(head -5 "$work/app.log")"
+LANG=ru_RU.UTF-8 LC_ALL='' LC_MESSAGES='' LANGUAGE='' start_traced "$program" ||
+  fail "the unpacked program shows no window: $(head -5 "$work/app.log")"
 # The sound is read once the window is on the screen.
 wait_for opened "$root/usr(/games/\.\.)?/share/games/mazewend/Njam.wav" ||
   fail "the unpacked program did not open its sound from $root/usr/share/games/mazewend"
+opened "$root/usr(/games/\.\.)?/share/games/mazewend/translations/mazewend_ru\.qm" ||
+  fail "the unpacked program did not open its Russian catalogue"
 echo "debian package test passed"
