@@ -60,7 +60,7 @@ bool Game::NewGame() {
     board_.PlaceCheese(i, state_.Cheeses[i].X * board_.CellW(), state_.Cheeses[i].Y * board_.CellH());
   }
 
-  board_.SetPanelText(2, std::to_string(state_.CheeseCount));
+  board_.SetPanelText(Panel::CheeseLeft, std::to_string(state_.CheeseCount));
   board_.SetMousePosition(state_.StartX * board_.CellW(), state_.StartY * board_.CellH());
   board_.SetMousePicture(board_.DirMouse(state_.StartDirection));
   board_.SendMouseToBack();
@@ -76,7 +76,7 @@ void Game::TurnMouse(Integer direction) {
 }
 
 void Game::MoveMouse(Integer moveDirection, Integer steps, Integer facing) {
-  if (inSequence_) return;  // a nested move from inside an eating pause
+  if (inSequence_) return;  // a nested move from inside the eating or winning wait
   if (moveDirection < DirLeft || moveDirection > DirDown) return;
 
   if (state_.JustMoved == False) {
@@ -156,18 +156,18 @@ void Game::EatAndWin(Integer column, Integer row) {
     if (listener_ != nullptr) listener_->PieceBitten(i);
     host_.ProcessPendingEvents();
     host_.PlaySound(EatingSound);
-    host_.Sleep(EatingPauseMs);
+    host_.Sleep(EatingWaitMs);
     cheese.Eaten = True;
     board_.HideCheese(i);
     host_.ProcessPendingEvents();
     state_.EatenCount += 1;
-    board_.SetPanelText(2, std::to_string(state_.CheeseCount - state_.EatenCount));
+    board_.SetPanelText(Panel::CheeseLeft, std::to_string(state_.CheeseCount - state_.EatenCount));
   }
 
   if (state_.EatenCount == state_.CheeseCount && state_.CheeseCount > 0) {
     host_.SetBusy(true);
     host_.ProcessPendingEvents();
-    host_.Sleep(WinningPauseMs);
+    host_.Sleep(WinningWaitMs);
     NewGame();
     host_.SetBusy(false);
   }

@@ -11,12 +11,16 @@
 
 namespace mazewend {
 
+// The chew played for each piece eaten, named without a folder.
 inline constexpr const char* EatingSound = "Njam.wav";
-inline constexpr int EatingPauseMs = 800;
-inline constexpr int WinningPauseMs = 1200;
+// The eating wait: the piece stays in sight while the chew plays.
+inline constexpr int EatingWaitMs = 800;
+// The winning wait: the last piece is gone, and the next maze comes after it.
+inline constexpr int WinningWaitMs = 1200;
 
-// With fake stones on, a passage cell turns to stone when its draw falls
-// below this (the start and the cheese never do): about one in forty.
+// With fake stones on, a passage cell shows a stone the mouse walks under
+// when its draw falls below this (the start and the cheese never do): about
+// one in forty.
 inline constexpr Single FakeStoneChance = 0.025f;
 
 // The mouse moves in sub-steps of a tenth of its picture's width.

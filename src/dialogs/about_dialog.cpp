@@ -8,6 +8,7 @@
 #include <QShortcut>
 
 #include "art.h"
+#include "core/program_name.h"
 #include "dialogs/clickable_label.h"
 #include "dialogs/dialog_accessible.h"
 #include "dialogs/dialog_layout.h"
@@ -72,7 +73,7 @@ AboutDialog::AboutDialog(LinkOpener& links, QWidget* owner) : QDialog(owner, Dia
 
 void AboutDialog::BuildControls() {
   // The program's name and version read the same in every language.
-  versionLabel_ = MakeText<QLabel>(this, "versionLabel", "Mazewend ");
+  versionLabel_ = MakeText<QLabel>(this, "versionLabel", QString::fromLatin1(ProgramName) + ' ');
   stoneTileByVersion_ =
       MakePicture<QLabel>(this, "stoneTileByVersion", TwipsRect(2880, 360, 240, 240), art::Art::SmallStone);
   noticeLabel_ = MakeText<QLabel>(this, "noticeLabel", tr(MAZEWEND_NOTICE));

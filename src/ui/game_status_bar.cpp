@@ -17,7 +17,7 @@ struct PanelLook {
   const char* text;
 };
 
-constexpr PanelLook Panels[GameStatusBar::LastPanel + 1] = {
+constexpr PanelLook Panels[PanelCount + 1] = {
     {0, art::Art::SmallStone, ""},
     {1764, art::Art::SmallStone, ""},
     {1764, art::Art::SmallCheese, ""},
@@ -26,7 +26,7 @@ constexpr PanelLook Panels[GameStatusBar::LastPanel + 1] = {
     {2540, art::Art::SmallMouse, QT_TRANSLATE_NOOP("mazewend::GameStatusBar", "Mouse + keyboard")},
 };
 
-constexpr int FirstModePanel = 3;
+constexpr int FirstModePanel = static_cast<int>(Panel::KeyboardMode);
 
 // Pointer steering paused by a key is still pointer steering: the mouse's
 // panel stays, as there is no panel of its own for the pause.
@@ -38,7 +38,7 @@ int ModePanel(Integer navigation) {
 
 GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
   bar_.setSizeGripEnabled(false);
-  for (int panel = FirstPanel; panel <= LastPanel; ++panel) {
+  for (int panel = 1; panel <= PanelCount; ++panel) {
     const PanelLook& look = Panels[panel];
     auto* widget = new StatusPanel([picture = look.picture](qreal ratio) { return art::CrispPixmap(picture, ratio); },
                                    QCoreApplication::translate("mazewend::GameStatusBar", look.text), &bar_);
@@ -60,22 +60,26 @@ GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
   bar_.setFixedHeight(bar_.sizeHint().height());
 }
 
-void GameStatusBar::SetText(int panel, const QString& text) { panels_.at(panel)->SetText(text); }
+void GameStatusBar::SetText(Panel panel, const QString& text) { panels_.at(static_cast<int>(panel))->SetText(text); }
 
-QString GameStatusBar::Text(int panel) const { return panels_.at(panel)->Text(); }
+QString GameStatusBar::Text(Panel panel) const { return panels_.at(static_cast<int>(panel))->Text(); }
 
-void GameStatusBar::SetSpokenText(int panel, const QString& spoken) { panels_.at(panel)->setAccessibleName(spoken); }
+void GameStatusBar::SetSpokenText(Panel panel, const QString& spoken) {
+  panels_.at(static_cast<int>(panel))->setAccessibleName(spoken);
+}
 
-QString GameStatusBar::SpokenText(int panel) const { return panels_.at(panel)->accessibleName(); }
+QString GameStatusBar::SpokenText(Panel panel) const { return panels_.at(static_cast<int>(panel))->accessibleName(); }
 
-bool GameStatusBar::Shown(int panel) const { return !bar_.isHidden() && !panels_.at(panel)->isHidden(); }
+bool GameStatusBar::Shown(Panel panel) const {
+  return !bar_.isHidden() && !panels_.at(static_cast<int>(panel))->isHidden();
+}
 
 void GameStatusBar::ShowAsSet(const GameState& state) {
   if (state.NoStatusBar != False) {
     bar_.hide();
     return;
   }
-  for (int panel = FirstModePanel; panel <= LastPanel; ++panel) {
+  for (int panel = FirstModePanel; panel <= PanelCount; ++panel) {
     panels_[panel]->setVisible(panel == ModePanel(state.Navigation));
   }
   bar_.show();

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "window_icon.h"
+#include "core/program_name.h"
 #include "core/settings.h"
 #include "core/size_list.h"
 #include "dialogs/about_dialog.h"
@@ -33,7 +34,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
       boardView_(new BoardWidget(session_->GameBoard(), session_->State(), this)),
       boardSpeech_(new BoardAccessibility(*boardView_, session_->GameBoard(), session_->State())) {
   // The program's name, the same in every language.
-  setWindowTitle("Mazewend");
+  setWindowTitle(ProgramName);
   setWindowIcon(art::WindowIconSet());
   // Sizable, with minimize and close but no maximize: the window is held at
   // the size that fits the maze.
@@ -52,7 +53,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     if (SteeringTimer().isActive()) OnSteeringTick();
   });
   GameBoard().SetObserver(this);
-  CurrentGame().SetListener(boardSpeech_);
+  session_->SetGameListener(boardSpeech_);
 
   GameState& state = session_->State();
   ReadSettings(state, settings_);
@@ -66,7 +67,7 @@ MainWindow::~MainWindow() {
   // Nothing may call back into a window that is being torn down: the pointer
   // watch outlives it.
   GameBoard().SetObserver(nullptr);
-  CurrentGame().SetListener(nullptr);
+  session_->SetGameListener(nullptr);
   windowServices_->SetPausedPointerMoved({});
 }
 
@@ -89,9 +90,11 @@ bool MainWindow::SizeItemChecked(int index) const { return index == sizeMenu_->C
 
 QString MainWindow::SizeCaption(int index) const { return sizeMenu_->Caption(index); }
 
-QString MainWindow::PanelText(int panel) const { return status_->Text(panel); }
+QString MainWindow::PanelText(Panel panel) const { return status_->Text(panel); }
 
-bool MainWindow::PanelShown(int panel) const { return status_->Shown(panel); }
+QString MainWindow::PanelSpokenText(Panel panel) const { return status_->SpokenText(panel); }
+
+bool MainWindow::PanelShown(Panel panel) const { return status_->Shown(panel); }
 
 Single MainWindow::StatusBarHeight() const { return status_->Height(); }
 
@@ -113,7 +116,7 @@ void MainWindow::ChooseSize(int index) {
   if (index != sizeMenu_->Checked()) {
     sizeMenu_->Check(index);
     const SizeEntry& size = sizeMenu_->Size(index);
-    GameBoard().SetPanelText(1, SizeCaption(index).toStdString());
+    GameBoard().SetPanelText(Panel::Size, SizeCaption(index).toStdString());
     State().MazeWidth = size.W;
     State().MazeHeight = size.H;
     fitter_->FitToMaze(true);
@@ -192,17 +195,17 @@ void MainWindow::AreaChanged(const TwipRect& area) {
   boardSpeech_->BoardChanged();
 }
 
-void MainWindow::PanelTextChanged(int panel) {
+void MainWindow::PanelTextChanged(Panel panel) {
   const QString text = QString::fromStdString(GameBoard().PanelText(panel));
   status_->SetText(panel, text);
-  if (panel == 1 && sizeMenu_->Checked() >= 0) {
+  if (panel == Panel::Size && sizeMenu_->Checked() >= 0) {
     const SizeEntry& size = sizeMenu_->Size(sizeMenu_->Checked());
-    status_->SetSpokenText(1, SpokenTexts::SizePanel(size.W, size.H));
-  } else if (panel == 2) {
-    status_->SetSpokenText(2, SpokenTexts::PiecesLeft(State().CheeseCount - State().EatenCount));
+    status_->SetSpokenText(Panel::Size, SpokenTexts::SizePanel(size.W, size.H));
+  } else if (panel == Panel::CheeseLeft) {
+    status_->SetSpokenText(Panel::CheeseLeft, SpokenTexts::PiecesLeft(State().CheeseCount - State().EatenCount));
     boardSpeech_->BoardChanged();
   }
-  Q_EMIT panelTextChanged(panel, text);
+  Q_EMIT statusTextChanged(panel, text);
 }
 
 }  // namespace mazewend

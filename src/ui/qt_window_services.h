@@ -37,8 +37,6 @@ class QtWindowServices final : public WindowServices {
   // The client rectangle: left and top 0, right and bottom the client size.
   PixelRect GetClientRect();
   bool IsPointerInSight() override;
-  Single TwipsPerPixelX() override { return TwipsPerPixel; }
-  Single TwipsPerPixelY() override { return TwipsPerPixel; }
 
   // The work area of the window's screen, in pixels.
   PixelRect WorkArea() const;

@@ -32,29 +32,26 @@ WindowFitter::WindowFitter(QMainWindow& window, QtWindowServices& services, Game
 void WindowFitter::MeasureFrame() {
   const PixelRect outer = services_.GetWindowRect();
   const PixelRect client = services_.GetClientRect();
-  mazewend::MeasureFrame(state_, outer.Right - outer.Left, outer.Bottom - outer.Top, client.Right, client.Bottom,
-                         services_.TwipsPerPixelX(), services_.TwipsPerPixelY());
+  mazewend::MeasureFrame(state_, outer.Right - outer.Left, outer.Bottom - outer.Top, client.Right, client.Bottom);
   fittedFrame_ = services_.FrameMargins();
 }
 
 ClientLimits WindowFitter::MeasureWorkArea() {
   workArea_ = services_.WorkArea();
-  return mazewend::MeasureWorkArea(state_, workArea_, services_.TwipsPerPixelX(), services_.TwipsPerPixelY(),
-                                   statusBarHeight_());
+  return mazewend::MeasureWorkArea(state_, workArea_, statusBarHeight_());
 }
 
 void WindowFitter::FitToMaze(bool place) {
   const WindowPlacement placement =
       KeepInWorkArea(FitWindow(state_, cellW_, cellH_, statusBarHeight_()), state_.FormHeight + state_.FrameHeight,
-                     workArea_, services_.TwipsPerPixelX(), services_.TwipsPerPixelY());
+                     workArea_);
   const QSize size(TwipsToPixels(placement.Width), TwipsToPixels(placement.Height));
   if (place) {
     services_.MoveOuter(QRect(QPoint(TwipsToPixels(placement.Left), TwipsToPixels(placement.Top)), size));
   } else {
     services_.ResizeOuter(size);
   }
-  const Single shortfall = Shortfall(state_, cellH_, services_.GetClientRect().Bottom, services_.TwipsPerPixelY(),
-                                     statusBarHeight_());
+  const Single shortfall = Shortfall(state_, cellH_, services_.GetClientRect().Bottom, statusBarHeight_());
   if (shortfall > 0) {
     state_.FormHeight = state_.FormHeight + shortfall;
     HoldSize();

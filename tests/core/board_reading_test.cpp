@@ -44,7 +44,7 @@ struct Fixture {
     board.SetMousePicture(facing);
     return ReadBoard(board, columns, rows);
   }
-  Board board{Cell, Cell};
+  Board board;
   int columns;
   int rows;
 };

@@ -122,17 +122,16 @@ class BoardAccessibleTest : public QObject {
   void panelsAndSizesInWords() {
     fixture_->settings.values.emplace("Navigation", "1");
     MainWindow window(fixture_->Services());
-    GameStatusBar& status = window.Status();
-    QCOMPARE(status.SpokenText(1), QString("size 8 by 5"));
-    QCOMPARE(status.SpokenText(2), QString("1 piece of cheese left"));
-    QCOMPARE(status.SpokenText(3), QString("steering: keyboard"));
-    QCOMPARE(status.SpokenText(4), QString("steering: joystick and keyboard"));
-    QCOMPARE(status.SpokenText(5), QString("steering: mouse and keyboard"));
-    QCOMPARE(window.PanelText(1), QString(" 8 x  5"));  // the visible texts stay
-    QCOMPARE(window.PanelText(2), QString("1"));
+    QCOMPARE(window.PanelSpokenText(Panel::Size), QString("size 8 by 5"));
+    QCOMPARE(window.PanelSpokenText(Panel::CheeseLeft), QString("1 piece of cheese left"));
+    QCOMPARE(window.PanelSpokenText(Panel::KeyboardMode), QString("steering: keyboard"));
+    QCOMPARE(window.PanelSpokenText(Panel::JoystickMode), QString("steering: joystick and keyboard"));
+    QCOMPARE(window.PanelSpokenText(Panel::MouseMode), QString("steering: mouse and keyboard"));
+    QCOMPARE(window.PanelText(Panel::Size), QString(" 8 x  5"));  // the visible texts stay
+    QCOMPARE(window.PanelText(Panel::CheeseLeft), QString("1"));
 
     window.ChooseSize(4);
-    QCOMPARE(status.SpokenText(1), QString("size 23 by 14"));
+    QCOMPARE(window.PanelSpokenText(Panel::Size), QString("size 23 by 14"));
 
     QMenu* sizes = window.menuBar()->actions().at(1)->menu();
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(sizes);
@@ -158,14 +157,14 @@ class BoardAccessibleTest : public QObject {
     QString duringBite;
     QString duringWin;
     QTimer::singleShot(400, [&] { duringBite = window.BoardSpeech().LastSaid(); });
-    QTimer::singleShot(1400, [&] { duringWin = window.Status().SpokenText(2); });
+    QTimer::singleShot(1400, [&] { duringWin = window.PanelSpokenText(Panel::CheeseLeft); });
     QElapsedTimer clock;
     clock.start();
     QTest::keyClick(&window, key);
     QVERIFY(clock.elapsed() >= 2000);
     QVERIFY2(duringBite.startsWith("bite"), qPrintable(duringBite));
     QCOMPARE(duringWin, QString("0 pieces of cheese left"));
-    QCOMPARE(window.Status().SpokenText(2), QString("1 piece of cheese left"));  // the next maze
+    QCOMPARE(window.PanelSpokenText(Panel::CheeseLeft), QString("1 piece of cheese left"));  // the next maze
   }
 };
 

@@ -71,12 +71,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.windowTitle(), QString("Mazewend"));
     QCOMPARE(window.State().MazeWidth, Integer{8});
     QCOMPARE(window.State().MazeHeight, Integer{5});
-    QCOMPARE(window.PanelText(1), QString(" 8 x  5"));
-    QCOMPARE(window.PanelText(2), QString("1"));
-    QCOMPARE(window.PanelText(5), QString("Mouse + keyboard"));
-    QVERIFY(window.PanelShown(5));
-    QVERIFY(!window.PanelShown(3));
-    QVERIFY(!window.PanelShown(4));
+    QCOMPARE(window.PanelText(Panel::Size), QString(" 8 x  5"));
+    QCOMPARE(window.PanelText(Panel::CheeseLeft), QString("1"));
+    QCOMPARE(window.PanelText(Panel::MouseMode), QString("Mouse + keyboard"));
+    QVERIFY(window.PanelShown(Panel::MouseMode));
+    QVERIFY(!window.PanelShown(Panel::KeyboardMode));
+    QVERIFY(!window.PanelShown(Panel::JoystickMode));
     QVERIFY(window.SizeItemChecked(0));
     QCOMPARE(window.SizeCaption(0), QString(" 8 x  5"));
     QCOMPARE(window.BoardView().sizeHint(), QSize(256, 160));
@@ -229,9 +229,9 @@ class MainWindowTest : public QObject {
     }));
 
     QVERIFY(window.statusBar()->isVisible());
-    for (int mode = 3; mode <= 5; ++mode) QCOMPARE(window.PanelShown(mode), mode == panel);
-    QVERIFY(window.PanelShown(1));
-    QVERIFY(window.PanelShown(2));
+    for (int mode = 3; mode <= 5; ++mode) QCOMPARE(window.PanelShown(Panel(mode)), mode == panel);
+    QVERIFY(window.PanelShown(Panel::Size));
+    QVERIFY(window.PanelShown(Panel::CheeseLeft));
     QCOMPARE(window.BoardView().height(), 160);
     QCOMPARE(window.statusBar()->geometry().top(), window.BoardView().geometry().bottom() + 1);
   }
@@ -287,7 +287,7 @@ class MainWindowTest : public QObject {
     window.ChooseSize(1);
     QVERIFY(window.SizeItemChecked(1));
     QVERIFY(!window.SizeItemChecked(0));
-    QCOMPARE(window.PanelText(1), window.SizeCaption(1));
+    QCOMPARE(window.PanelText(Panel::Size), window.SizeCaption(1));
     QCOMPARE(window.BoardView().size(), window.BoardView().sizeHint());
     // Wider by two columns, and centred again about the same point.
     QCOMPARE(window.frameGeometry().width(), fitted.width() + 64);
@@ -460,10 +460,10 @@ class MainWindowTest : public QObject {
     QFETCH(int, shown);
     fixture_->settings.values["Navigation"] = navigation.toStdString();
     MainWindow window(Services());
-    for (int panel = 3; panel <= 5; ++panel) QCOMPARE(window.PanelShown(panel), panel == shown);
-    QCOMPARE(window.PanelText(3), QString("Keyboard"));
-    QCOMPARE(window.PanelText(4), QString("Joystick + keyboard"));
-    QCOMPARE(window.PanelText(5), QString("Mouse + keyboard"));
+    for (int panel = 3; panel <= 5; ++panel) QCOMPARE(window.PanelShown(Panel(panel)), panel == shown);
+    QCOMPARE(window.PanelText(Panel::KeyboardMode), QString("Keyboard"));
+    QCOMPARE(window.PanelText(Panel::JoystickMode), QString("Joystick + keyboard"));
+    QCOMPARE(window.PanelText(Panel::MouseMode), QString("Mouse + keyboard"));
   }
 
   // Pointer steering paused by an arrow key still shows the mouse's panel
@@ -477,8 +477,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.State().Navigation, NavMousePaused);
     window.AdoptToEnvironment();
     window.ChooseSize(1);
-    for (int panel = 3; panel <= 5; ++panel) QCOMPARE(window.PanelShown(panel), panel == 5);
-    QCOMPARE(window.PanelText(5), QString("Mouse + keyboard"));
+    for (int panel = 3; panel <= 5; ++panel) QCOMPARE(window.PanelShown(Panel(panel)), panel == 5);
+    QCOMPARE(window.PanelText(Panel::MouseMode), QString("Mouse + keyboard"));
   }
 
   // OK in Settings on the real window, with nothing changed: the rebuilt list
@@ -523,7 +523,7 @@ class MainWindowTest : public QObject {
       window.ChooseSize(choice.index);
       QCOMPARE(window.State().MazeWidth, choice.width);
       QCOMPARE(window.State().MazeHeight, choice.height);
-      QCOMPARE(window.PanelText(1), QString(choice.panel));
+      QCOMPARE(window.PanelText(Panel::Size), QString(choice.panel));
     }
     window.AdoptToEnvironment();
     QCOMPARE(window.SizeItemCount(), sizes);
@@ -554,7 +554,7 @@ class MainWindowTest : public QObject {
     QApplication::sendEvent(&window, &configured);
 
     QCOMPARE(window.frameGeometry().topLeft(), QPoint(40, 50));
-    QVERIFY(window.PanelShown(5));
+    QVERIFY(window.PanelShown(Panel::MouseMode));
     QVERIFY(window.SizeItemChecked(1));
     QCOMPARE(window.BoardView().size(), QSize(320, 192));
     QCOMPARE(window.Window().GetClientRect().Bottom, 192 + window.statusBar()->height());

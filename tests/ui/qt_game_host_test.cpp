@@ -55,8 +55,8 @@ class QtGameHostTest : public QObject {
 
 void QtGameHostTest::sleepKeepsTheWindowAliveAndDropsInput_data() {
   QTest::addColumn<int>("milliseconds");
-  QTest::newRow("eating") << mazewend::EatingPauseMs;
-  QTest::newRow("winning") << mazewend::WinningPauseMs;
+  QTest::newRow("eating") << mazewend::EatingWaitMs;
+  QTest::newRow("winning") << mazewend::WinningWaitMs;
 }
 
 void QtGameHostTest::sleepKeepsTheWindowAliveAndDropsInput() {
