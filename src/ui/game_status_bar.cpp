@@ -1,5 +1,7 @@
 #include "ui/game_status_bar.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QStatusBar>
 
@@ -60,7 +62,16 @@ GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
   bar_.setFixedHeight(bar_.sizeHint().height());
 }
 
-void GameStatusBar::SetText(Panel panel, const QString& text) { panels_.at(static_cast<int>(panel))->SetText(text); }
+void GameStatusBar::SetText(Panel panel, const QString& text) {
+  const int index = static_cast<int>(panel);
+  StatusPanel* widget = panels_.at(index);
+  widget->SetText(text);
+  // The size and the count keep their design width unless a larger desktop
+  // font needs more for the whole text.
+  if (index < FirstModePanel) {
+    widget->setFixedWidth(std::max(TwipsToPixels(Panels[index].widthTwips), widget->sizeHint().width()));
+  }
+}
 
 QString GameStatusBar::Text(Panel panel) const { return panels_.at(static_cast<int>(panel))->Text(); }
 

@@ -16,6 +16,7 @@
 #include "core/size_list.h"
 #include "ui/board_widget.h"
 #include "ui/main_window.h"
+#include "ui/status_panel.h"
 #include "ui/qt_window_services.h"
 #include "support/fake_stone_random.h"
 #include "support/main_window_fixture.h"
@@ -479,6 +480,23 @@ class MainWindowTest : public QObject {
     window.ChooseSize(1);
     for (int panel = 3; panel <= 5; ++panel) QCOMPARE(window.PanelShown(Panel(panel)), panel == 5);
     QCOMPARE(window.PanelText(Panel::MouseMode), QString("Mouse + keyboard"));
+  }
+
+  // The steering panel has what the size panels leave of the bar: at 8 x 5
+  // its text is cut short and ends in "…", with all of it in the panel's tool
+  // tip; at the largest size it shows whole, without one.
+  void modePanelIsWholeOrInItsToolTip() {
+    MainWindow window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    StatusPanel* mouse = nullptr;
+    for (StatusPanel* panel : window.findChildren<StatusPanel*>()) {
+      if (panel->Text() == "Mouse + keyboard") mouse = panel;
+    }
+    QVERIFY(mouse != nullptr && mouse->isVisible());
+    QCOMPARE(mouse->toolTip(), QString("Mouse + keyboard"));
+    window.ChooseSize(window.SizeItemCount() - 1);
+    QTRY_COMPARE(mouse->toolTip(), QString());
   }
 
   // OK in Settings on the real window, with nothing changed: the rebuilt list
