@@ -12,22 +12,11 @@
 #include "dialogs/clickable_label.h"
 #include "dialogs/dialog_accessible.h"
 #include "dialogs/dialog_layout.h"
+#include "dialogs/dialog_parts.h"
 
 namespace mazewend {
 
 namespace {
-
-constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-template <typename Label>
-Label* MakePicture(QWidget* parent, const QString& name, art::Art picture) {
-  auto* label = new Label(parent);
-  label->setObjectName(name);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setPixmap(art::CrispPixmap(picture, parent->devicePixelRatioF()));
-  return label;
-}
 
 template <typename Label>
 Label* MakeText(QWidget* parent, const QString& name, const QString& text) {

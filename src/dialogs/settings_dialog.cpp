@@ -10,24 +10,11 @@
 #include "core/settings.h"
 #include "dialogs/dialog_accessible.h"
 #include "dialogs/dialog_layout.h"
+#include "dialogs/dialog_parts.h"
 
 namespace mazewend {
 
 namespace {
-
-constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-// A preview picture: drawn unscaled, from the top-left corner of its control.
-QLabel* MakePicture(QWidget* parent, const QString& name, std::optional<art::Art> picture) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // The previews show what the captions of the controls say.
-  MarkDecorative(label);
-  if (picture) label->setPixmap(art::CrispPixmap(*picture, parent->devicePixelRatioF()));
-  return label;
-}
 
 template <typename Control>
 Control* MakeCaptioned(QWidget* parent, const QString& name, const QString& caption) {
@@ -82,7 +69,6 @@ void SettingsDialog::BuildControls() {
   layout.AddPicture(keyboardPicture_, TwipsRect(480, 2040, 480, 480), SteeringRow);
   steeringPlus_ = MakeCaptioned<QLabel>(this, "steeringPlus", "+");
   layout.AddText(steeringPlus_, TwipsRect(1080, 2280, 135, 255), SteeringRow);
-  MarkDecorative(steeringPlus_);
   steeringDevicePreview_ = MakePicture(this, "steeringDevicePreview", std::nullopt);
   layout.AddPicture(steeringDevicePreview_, TwipsRect(1320, 2040, 480, 480), SteeringRow);
   // Never shown, so they keep their design places out of the layout's way.
@@ -129,6 +115,13 @@ void SettingsDialog::BuildControls() {
   okButton_->setDefault(true);
   layout.Apply(this);
   FitGroupAround(steeringGroup_);
+  // The pictures and the "+" show what the captions of the controls say.
+  for (QLabel* picture : {cheesePicture_, extraCheesePreview_, stonePicture_, fakeStonePreview_, mousePicture_,
+                          keyboardPicture_, steeringPlus_, steeringDevicePreview_, steeringDeviceSources_[0],
+                          steeringDeviceSources_[1], steeringDeviceSources_[2], statusBarPreview_, middleStoneTile_,
+                          cornerStoneTile_}) {
+    MarkDecorative(picture);
+  }
 
   QWidget* tabOrder[] = {extraCheeseCheck_,   fakeStonesCheck_, steeringOptions_[0], steeringOptions_[1],
                          steeringOptions_[2], statusBarCheck_,  okButton_,           cancelButton_};

@@ -31,7 +31,7 @@ constexpr PanelLook Panels[PanelCount + 1] = {
 constexpr int FirstModePanel = static_cast<int>(Panel::KeyboardMode);
 
 // Pointer steering paused by a key is still pointer steering: the mouse's
-// panel stays, as there is no panel of its own for the pause.
+// panel stays, as paused pointer steering has no panel of its own.
 int ModePanel(Integer navigation) {
   return (navigation == NavMousePaused ? NavMouse : navigation) + FirstModePanel;
 }

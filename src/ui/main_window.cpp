@@ -119,7 +119,7 @@ void MainWindow::ChooseSize(int index) {
     GameBoard().SetPanelText(Panel::Size, SizeCaption(index).toStdString());
     State().MazeWidth = size.W;
     State().MazeHeight = size.H;
-    fitter_->FitToMaze(true);
+    fitter_->FitChosenSize();
   } else {
     sizeMenu_->Check(index);
   }
@@ -138,6 +138,7 @@ void MainWindow::OpenSettings() {
   if (session_->InSequence()) return;
   SettingsDialog dialog(*this, this);
   dialog.exec();
+  fitter_->RemapIfPending();
   session_->UpdateSteeringTimer();
 }
 
