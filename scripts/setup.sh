@@ -26,6 +26,7 @@ packages=(
   xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core python3 dbus-daemon
   weston appstream desktop-file-utils lintian dpkg-dev file man-db groff-base
   pulseaudio
+  at-spi2-core python3-pyatspi python3-gi
   # The desktops players have, each started by its own end-to-end test: GNOME's,
   # KDE's (with its Breeze frame) and Xfce's window managers, a tiling one on
   # X11 and one on Wayland, and the compositors' own tools the tests ask.
