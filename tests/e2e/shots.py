@@ -3,6 +3,8 @@
   shots.py diff A.ppm B.ppm [X0 Y0 X1 Y1]
                                       -> "x0 y0 x1 y1 n" bounding box of changed pixels, or "none";
                                          changes inside the rectangle given are left out
+  shots.py mouse A.ppm X Y COLS ROWS  -> "x y", the middle of the mouse's own greys on that board,
+                                         in pixels from the board's top-left; exit 1 when none
   shots.py board A.ppm COLS ROWS      -> "x y", the top-left of the board of COLS x ROWS 32-pixel
                                          cells on the screen; exit 1 when no such board shows
   shots.py patch A.ppm X Y R          -> "r g b spread" mean colour and spread of the square of
@@ -142,6 +144,20 @@ def opaque(path):
 STONE_COLOURS = {(0xC0, 0xC0, 0xC0), (0x80, 0x80, 0x80), (0xFF, 0xFF, 0xFF)}
 MOUSE_COLOURS = {(0xA0, 0xA0, 0xA0), (0x60, 0x60, 0x60), (0x40, 0x40, 0x40)}
 CHEESE_COLOURS = {(0xFF, 0xFF, 0x00)}
+
+
+def mouse_middle(path, x0, y0, cols, rows):
+    img = read_ppm(path)
+    xs = ys = n = 0
+    for j in range(y0, y0 + 32 * rows):
+        for i in range(x0, x0 + 32 * cols):
+            if pixel(img, i, j) in MOUSE_COLOURS:
+                xs, ys, n = xs + i - x0, ys + j - y0, n + 1
+    if n < 50:
+        print("no mouse on the board", file=sys.stderr)
+        return 1
+    print(f"{xs // n} {ys // n}")
+    return 0
 
 
 def board_cells(path, x0, y0, cols, rows):
@@ -310,6 +326,8 @@ def main(argv):
     command = argv[1]
     if command == "diff":
         diff(argv[2], argv[3], *map(int, argv[4:8]))
+    elif command == "mouse":
+        sys.exit(mouse_middle(argv[2], *map(int, argv[3:7])))
     elif command == "board":
         sys.exit(board(argv[2], *map(int, argv[3:5])))
     elif command == "patch":

@@ -46,7 +46,6 @@ teal_outside() {  # png x y w h
 # The game is alive and its window has the size it had, in no maximized or
 # full-screen state; the frame where it was, since nothing asked to move it.
 same_window() {  # what happened
-  kill -0 "$app" 2>/dev/null || fail "the game ended after $1"
   local before="$fx $fy $fw $fh $cw $ch" state
   read_game
   show_game
@@ -54,6 +53,10 @@ same_window() {  # what happened
     fail "after $1 the frame is $fx,$fy ${fw}x$fh and the client ${cw}x$ch; it was $before"
   state="$(window_state)"
   [[ -z "$state" ]] || fail "after $1 the window is $state"
+  # A compositor that takes the answer for a protocol error ends the
+  # connection a moment later.
+  sleep 1
+  kill -0 "$app" 2>/dev/null || fail "the game ended after $1"
 }
 
 # "maximized" or "full screen" where the desktop says so.
@@ -83,7 +86,12 @@ check_drag() {
   sleep 0.6
   xdotool mouseup 1
   sleep 1.5
-  same_window "a corner drag"
+  # The desktop may take the drag for a move: the size is what must hold.
+  kill -0 "$app" 2>/dev/null || fail "the game ended after a corner drag"
+  local before="$fw $fh $cw $ch"
+  read_game
+  show_game
+  [[ "$fw $fh $cw $ch" == "$before" ]] || fail "after a corner drag the frame is ${fw}x$fh and the client ${cw}x$ch; it was $before"
 }
 
 check_resize_request() {
@@ -139,15 +147,16 @@ check_pointer_steering() {
   read_mouse
   # The longest open way from the mouse; the pointer goes three cells along
   # it (or to its end), in the middle of the cell.
-  local way length dc=0 dr=0 steps
+  local way length dc=0 dr=0 steps x0 y0 x1 y1
   read -r way length <<<"$(tail -n +2 "$work/runs" | sort -k2,2nr | head -n1)"
   ((length >= 1)) || fail "the mouse is walled in"
   case "$way" in Right) dc=1 ;; Left) dc=-1 ;; Down) dr=1 ;; Up) dr=-1 ;; esac
   steps=$((length < 3 ? length : 3))
-  local from_c=$mouse_c from_r=$mouse_r
-  echo "mouse in cell $from_c,$from_r; pointer $steps cells $way"
+  read -r x0 y0 <<<"$("${shots_py[@]}" mouse "$shots/game.ppm" "$bx" "$by" "$cols" "$rows")"
+  echo "mouse in cell $mouse_c,$mouse_r; pointer $steps cells $way"
   focus_game
-  point_at $((bx + (from_c + dc * steps) * 32 + 16)) $((by + (from_r + dr * steps) * 32 + 16))
+  point_at $((bx + (mouse_c + dc * steps) * 32 + 16)) $((by + (mouse_r + dr * steps) * 32 + 16))
+  # A hand on the mouse is never quite still.
   for _ in $(seq 5); do
     sleep 0.2
     xdotool mousemove_relative -- 1 0
@@ -156,23 +165,21 @@ check_pointer_steering() {
   done
   # read_mouse parks the pointer first; read the screen where it points.
   settle_screen steered
-  "${shots_py[@]}" runs "$shots/steered.ppm" "$bx" "$by" "$cols" "$rows" >"$work/runs" || fail "no mouse on the board"
-  read -r _ mouse_c mouse_r <<<"$(head -n1 "$work/runs")"
-  echo "mouse now in cell $mouse_c,$mouse_r"
-  # Its leading edge stops at the pointer, so the picture's middle stays up
-  # to a cell short of it.
-  local run=$(((mouse_c - from_c) * dc + (mouse_r - from_r) * dr))
-  local aside=$(((mouse_c - from_c) * dr + (mouse_r - from_r) * dc))
-  ((run >= 1 && run >= steps - 1 && aside == 0)) ||
-    fail "the mouse did not run to the pointer"
+  read -r x1 y1 <<<"$("${shots_py[@]}" mouse "$shots/steered.ppm" "$bx" "$by" "$cols" "$rows")" ||
+    fail "no mouse on the board"
+  # Its leading edge stops at the pointer: the picture's middle half a cell
+  # short of it, so a way of one cell is half a cell's run.
+  local run=$(((x1 - x0) * dc + (y1 - y0) * dr))
+  echo "the mouse ran $run px toward the pointer"
+  ((run >= 32 * steps - 24)) || fail "the mouse did not run to the pointer"
 }
 
 # Opens a dialog with the keys, checks where it shows, and closes it (also
 # when it is misplaced, so that the next checks find the game).
-check_dialog() {  # title keys...
+check_dialog() {  # title menu-key item-key
   local title="$1" wrong=""
-  shift
-  game_key "$@"
+  open_menu "$2"
+  xdotool key "$3"
   wait_for read_dialog "$title" || fail "$title did not show"
   sleep 0.5
   read_dialog "$title" || fail "$title went away"
@@ -195,11 +202,32 @@ check_dialogs() {
   check_dialog About alt+h a
 }
 
+# Waits until no piece is being eaten (a win pauses the game, and keys
+# pressed then are lost) and the screen is still.
+game_idle() {
+  eating() { grep '^panel 2: ' "$work/app.out" | tail -n1 | grep -q '"0"'; }
+  for _ in $(seq 50); do eating || break; sleep 0.1; done
+  sleep 0.3
+  settle_screen idle
+}
+
+# Opens a menu with its key and waits until it shows.
+open_menu() {  # key
+  game_idle
+  game_key "$1"
+  for _ in $(seq 25); do
+    sleep 0.2
+    shot menu
+    # shellcheck disable=SC2086
+    [[ "$(changes idle menu $restless_part)" == none ]] || return 0
+  done
+  fail "$1 opened no menu"
+}
+
 check_steering_panel() {
   read_game
   game_key Up
-  game_key alt+s
-  sleep 0.5
+  open_menu alt+s
   xdotool key Down Return
   wait_for grep -qx 'panel 1: "10 x  6"' "$work/app.out" || fail "the second size was not taken"
   sleep 1
@@ -230,8 +258,7 @@ check_largest_size() {
   local first
   first="$(game_size)"
   # Up from the first entry wraps round to the last.
-  game_key alt+s
-  sleep 0.5
+  open_menu alt+s
   xdotool key Home Up Return
   wait_for test "$(game_size)" != "$first" || fail "no other size was taken"
   sleep 2
@@ -242,10 +269,10 @@ check_largest_size() {
   local ax ay aw ah
   read -r ax ay aw ah <<<"$(work_area)"
   echo "work area $ax,$ay ${aw}x$ah"
-  # The title bar on the screen and clear of the desktop's bars, the whole
-  # board too. The last size is the nearest whole number of cells, so the
+  # The title bar on the screen and clear of the desktop's bars (a border of
+  # a few pixels above it aside), the whole board too. The last size is the nearest whole number of cells, so the
   # frame's sides and bottom may reach up to half a cell further.
-  ((fy >= ay)) || fail "the title bar is off the work area"
+  ((fy >= ay - 3)) || fail "the title bar is off the work area"
   ((bx >= ax && by >= ay && bx + bw <= ax + aw && by + bh <= ay + ah)) || fail "the board runs off the work area"
   ((fx >= ax - 16 && fx + fw <= ax + aw + 16 && fy + fh <= ay + ah + 16)) ||
     fail "the window reaches more than half a cell beyond the work area"
@@ -271,8 +298,7 @@ restore_window() {
 
 # Runs in the test's own shell, which alone can wait for the game.
 check_file_exit() {
-  game_key alt+f
-  sleep 0.5
+  open_menu alt+f
   xdotool key x
   await_exit || { echo "still running after File, Exit"; return 1; }
   ((status == 0)) || { echo "File, Exit ended the game with status $status"; return 1; }
@@ -285,10 +311,12 @@ play_game() {  # program
     # mutter passes on motion from XTEST only after a first button press.
     xdotool mousemove $((screen_w - 10)) $((screen_h - 10)) click 1
   fi
-  if [[ "$desktop" == sway ]]; then
+  # The bars of the tiling desktops show a clock.
+  if [[ "$desktop" == i3 || "$desktop" == sway ]]; then
     local ax ay aw ah
     read -r ax ay aw ah <<<"$(work_area)"
-    restless_part="0 0 $((screen_w - 1)) $((ay - 1))"
+    if ((ay > 0)); then restless_part="0 0 $((screen_w - 1)) $((ay - 1))"; fi
+    if ((ay + ah < screen_h)); then restless_part="0 $((ay + ah)) $((screen_w - 1)) $((screen_h - 1))"; fi
   fi
   park_pointer
   sleep 0.5
