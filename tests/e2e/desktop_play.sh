@@ -21,5 +21,6 @@ case "$desktop_name" in
 esac
 
 start_desktop "$desktop_name"
+echo "$desktop_name ready after ${SECONDS} s"
 play_game "$program"
-echo "all checks on $desktop_name as expected"
+echo "all checks on $desktop_name as expected, in ${SECONDS} s"

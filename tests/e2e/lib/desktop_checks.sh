@@ -30,15 +30,15 @@ check_first_size() {
   on_screen "$fx" "$fy" "$fw" "$fh" || fail "the window is not wholly on the screen"
   # Painted: teal only on the board, and the status bar below it.
   local teal
-  teal="$(teal_outside "$shots/game.png" "$bx" "$by" "$bw" "$bh")"
+  teal="$(teal_outside "$shots/game.ppm" "$bx" "$by" "$bw" "$bh")"
   ((teal == 0)) || fail "$teal teal pixels outside the board"
-  cp "$shots/game.png" "$shots/first-size.png"
+  keep_shot game first-size
 }
 
 on_screen() { (($1 >= 0 && $2 >= 0 && $1 + $3 <= screen_w && $2 + $4 <= screen_h)); }
 
 # Teal pixels on the screen less those on the board.
-teal_outside() {  # png x y w h
+teal_outside() {  # shot x y w h
   convert "$1" -fill black -draw "rectangle $2,$3 $(($2 + $4 - 1)),$(($3 + $5 - 1))" \
     -fill white +opaque '#008080' -fill black -opaque '#008080' -negate -format '%[fx:round(mean*w*h)]' info:
 }
@@ -185,6 +185,7 @@ check_dialog() {  # title menu-key item-key
   read_dialog "$title" || fail "$title went away"
   echo "$title: $dx,$dy ${dw}x$dh"
   shot "dialog-$title"
+  keep_shot "dialog-$title" "dialog-$title"
   on_screen "$dx" "$dy" "$dw" "$dh" || wrong="$title is not wholly on the screen"
   local mx=$((fx + fw / 2)) my=$((fy + fh / 2))
   { ((dx >= fx && dy >= fy && dx + dw <= fx + fw && dy + dh <= fy + fh)) ||
@@ -218,8 +219,12 @@ open_menu() {  # key
   for _ in $(seq 25); do
     sleep 0.2
     shot menu
-    # shellcheck disable=SC2086
-    [[ "$(changes idle menu $restless_part)" == none ]] || return 0
+    if [[ -z "$restless_part" ]]; then
+      cmp -s "$shots/idle.ppm" "$shots/menu.ppm" || return 0
+    else
+      # shellcheck disable=SC2086
+      [[ "$(changes idle menu $restless_part)" == none ]] || return 0
+    fi
   done
   fail "$1 opened no menu"
 }
@@ -265,7 +270,7 @@ check_largest_size() {
   read_game
   show_game
   echo "largest size $(game_size)"
-  cp "$shots/game.png" "$shots/largest-size.png"
+  keep_shot game largest-size
   local ax ay aw ah
   read -r ax ay aw ah <<<"$(work_area)"
   echo "work area $ax,$ay ${aw}x$ah"
@@ -335,7 +340,7 @@ all_checks="first_size drag resize_request maximize pointer_steering dialogs ste
 play_checks() {
   local check failed=0 result
   for check in ${DESKTOP_CHECKS:-$all_checks}; do
-    echo "--- $check"
+    echo "--- $check (at ${SECONDS} s)"
     if [[ "$check" == file_exit ]]; then
       if kill -0 "$app" 2>/dev/null && check_file_exit; then result=pass; else result=fail; fi
     elif ("check_$check"); then

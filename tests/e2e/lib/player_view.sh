@@ -1,6 +1,7 @@
 # What a player sees of the game on the desktop that desktops.sh started,
 # read the same way on X11 and on Wayland. Source it after desktops.sh.
-#   shot NAME            the screen as $shots/NAME.png (to look at) and .ppm
+#   shot NAME            the screen as $shots/NAME.ppm
+#   keep_shot NAME AS    that screenshot kept as $shots/AS.png, to look at
 #   settle_screen NAME   waits until the screen stops changing, leaves NAME
 #   park_pointer         the pointer to the screen's bottom-left corner
 #   game_size            "COLS ROWS" of the size shown in the first panel
@@ -17,10 +18,8 @@ shots="$work/shots"
 mkdir -p "$shots"
 shots_py=(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../shots.py")
 
-shot() {
-  import -window root -depth 8 "png:$shots/$1.png"
-  convert "$shots/$1.png" -depth 8 "ppm:$shots/$1.ppm"
-}
+shot() { import -window root -depth 8 "ppm:$shots/$1.ppm"; }
+keep_shot() { convert "$shots/$1.ppm" "png:$shots/$2.png"; }
 changes() { "${shots_py[@]}" diff "$shots/$1.ppm" "$shots/$2.ppm" "${@:3}"; }
 
 # A part of the screen that changes by itself (sway's clock), as
@@ -33,9 +32,12 @@ settle_screen() {  # name
   for _ in $(seq 30); do
     sleep 0.4
     shot "$name-next"
-    # shellcheck disable=SC2086
-    if [[ "$(changes "$name" "$name-next" $restless_part)" == none ]]; then return 0; fi
-    mv "$shots/$name-next.png" "$shots/$name.png"
+    if [[ -z "$restless_part" ]]; then
+      cmp -s "$shots/$name.ppm" "$shots/$name-next.ppm" && return 0
+    else
+      # shellcheck disable=SC2086
+      [[ "$(changes "$name" "$name-next" $restless_part)" == none ]] && return 0
+    fi
     mv "$shots/$name-next.ppm" "$shots/$name.ppm"
   done
   fail "the screen never came to rest"
@@ -113,7 +115,7 @@ for n in walk(json.load(sys.stdin)):
 changed_box() {  # before after [rectangle...]
   local masks=(-fill black -draw "rectangle 0,$((screen_h - 40)) 40,$((screen_h - 1))") r box
   for r in "${@:3}"; do masks+=(-draw "rectangle $r"); done
-  box="$(convert "$shots/$1.png" "$shots/$2.png" -compose difference -composite -threshold 6% \
+  box="$(convert "$shots/$1.ppm" "$shots/$2.ppm" -compose difference -composite -threshold 6% \
     "${masks[@]}" -format '%@' info:)"
   [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
   ((BASH_REMATCH[1] > 0 && BASH_REMATCH[1] < screen_w * 2)) || return 1
