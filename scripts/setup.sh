@@ -26,6 +26,7 @@ packages=(
   xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core python3 dbus-daemon
   weston appstream desktop-file-utils lintian dpkg-dev file man-db groff-base
   pulseaudio
+  at-spi2-core python3-pyatspi python3-gi
 )
 
 if [[ "$mode" == play ]]; then

@@ -141,6 +141,8 @@ void Game::MoveMouse(Integer moveDirection, Integer steps, Integer facing) {
     board_.SetMousePosition(static_cast<Single>(newLeft), static_cast<Single>(newTop));
     if (MouseFacing() != moveDirection) TurnMouse(moveDirection);
     state_.JustMoved = True;
+  } else if (listener_ != nullptr) {
+    listener_->MoveBlocked(moveDirection);
   }
 
   EatAndWin(column, row);
@@ -151,6 +153,7 @@ void Game::EatAndWin(Integer column, Integer row) {
   for (Integer i = 1; i <= state_.CheeseCount; ++i) {
     CheeseRecord& cheese = state_.Cheeses[i];
     if (cheese.X != column || cheese.Y != row || cheese.Eaten != False) continue;
+    if (listener_ != nullptr) listener_->PieceBitten(i);
     host_.ProcessPendingEvents();
     host_.PlaySound(EatingSound);
     host_.Sleep(EatingWaitMs);

@@ -5,6 +5,7 @@
 
 #include "core/board.h"
 #include "core/game_host.h"
+#include "core/game_listener.h"
 #include "core/game_state.h"
 #include "core/random_source.h"
 
@@ -53,6 +54,9 @@ class Game {
   // so no piece is eaten twice and the game is never replaced mid-sequence.
   bool InSequence() const { return inSequence_; }
 
+  // Told of blocked moves and bites; null: nobody listens.
+  void SetListener(GameListener* listener) { listener_ = listener; }
+
   GameState& State() { return state_; }
   Board& GameBoard() { return board_; }
 
@@ -65,6 +69,7 @@ class Game {
   Board& board_;
   RandomSource& random_;
   GameHost& host_;
+  GameListener* listener_ = nullptr;
   bool inSequence_ = false;
 };
 

@@ -5,27 +5,18 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include "art.h"
 #include "core/program_name.h"
 #include "dialogs/clickable_label.h"
+#include "dialogs/dialog_accessible.h"
 #include "dialogs/dialog_layout.h"
+#include "dialogs/dialog_parts.h"
 
 namespace mazewend {
 
 namespace {
-
-constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-template <typename Label>
-Label* MakePicture(QWidget* parent, const QString& name, art::Art picture) {
-  auto* label = new Label(parent);
-  label->setObjectName(name);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setPixmap(art::CrispPixmap(picture, parent->devicePixelRatioF()));
-  return label;
-}
 
 template <typename Label>
 Label* MakeText(QWidget* parent, const QString& name, const QString& text) {
@@ -93,6 +84,22 @@ void AboutDialog::BuildControls() {
   // Enter presses OK as the default button; Escape reaches QDialog::reject,
   // which closes the box just as OK does.
   okButton_->setDefault(true);
+
+  // OK alone takes the focus; a player without a pointer opens the links by
+  // their keys, which a screen reader tells with each link.
+  MarkLink(mailLink_, mailLink_->text(), QKeySequence(Qt::ALT | Qt::Key_M));
+  MarkLink(webLink_, webLink_->text(), QKeySequence(Qt::ALT | Qt::Key_W));
+  connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_M), this), &QShortcut::activated, this,
+          [this] { OnMailLinkClicked(); });
+  connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_W), this), &QShortcut::activated, this,
+          [this] { OnWebLinkClicked(); });
+  // The icons repeat their links, and the rest only decorates.
+  for (QWidget* picture :
+       {static_cast<QWidget*>(stoneTileByVersion_), static_cast<QWidget*>(stoneTileBelowEmblem_),
+        static_cast<QWidget*>(freeSoftwareEmblem_), static_cast<QWidget*>(mailIcon_),
+        static_cast<QWidget*>(webBrowserIcon_)}) {
+    MarkDecorative(picture);
+  }
 
   connect(okButton_, &QPushButton::clicked, this, [this] { OnOkClicked(); });
   connect(mailLink_, &ClickableLabel::clicked, this, [this] { OnMailLinkClicked(); });

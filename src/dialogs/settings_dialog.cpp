@@ -8,23 +8,13 @@
 
 #include "art.h"
 #include "core/settings.h"
+#include "dialogs/dialog_accessible.h"
 #include "dialogs/dialog_layout.h"
+#include "dialogs/dialog_parts.h"
 
 namespace mazewend {
 
 namespace {
-
-constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-// A preview picture: drawn unscaled, from the top-left corner of its control.
-QLabel* MakePicture(QWidget* parent, const QString& name, std::optional<art::Art> picture) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  if (picture) label->setPixmap(art::CrispPixmap(*picture, parent->devicePixelRatioF()));
-  return label;
-}
 
 template <typename Control>
 Control* MakeCaptioned(QWidget* parent, const QString& name, const QString& caption) {
@@ -36,6 +26,16 @@ Control* MakeCaptioned(QWidget* parent, const QString& name, const QString& capt
 // The previews read as rows beside the controls they belong to; a row moves
 // down as a whole when a caption above it grows.
 enum Row { CheeseRow, StoneRow, SteeringRow, StatusBarRow };
+
+// The layout places a group's controls as if they lay in the dialog; the
+// group is set around them and they keep their places inside it.
+void FitGroupAround(QWidget* group) {
+  QRect around;
+  const QList<QWidget*> members = group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (const QWidget* member : members) around |= member->geometry();
+  group->setGeometry(around);
+  for (QWidget* member : members) member->move(member->pos() - around.topLeft());
+}
 
 }  // namespace
 
@@ -91,13 +91,18 @@ void SettingsDialog::BuildControls() {
   fakeStonesCheck_ = MakeCaptioned<QCheckBox>(this, "fakeStonesCheck", tr("fake stones"));
   layout.AddText(fakeStonesCheck_, TwipsRect(2040, 1200, 2055, 255), StoneRow);
   // One parent makes the three option buttons one group: selecting one
-  // deselects the others.
-  steeringOptions_[0] = MakeCaptioned<QRadioButton>(this, "keyboardSteeringOption", tr("navigate with keyboard"));
+  // deselects the others. It is a widget of its own, named, so that a screen
+  // reader reads its name with each option; it is fitted around them once
+  // the layout has placed them.
+  steeringGroup_ = new QWidget(this);
+  steeringGroup_->setObjectName("steeringGroup");
+  steeringGroup_->setAccessibleName(tr("steering"));
+  steeringOptions_[0] = MakeCaptioned<QRadioButton>(steeringGroup_, "keyboardSteeringOption", tr("navigate with keyboard"));
   layout.AddText(steeringOptions_[0], TwipsRect(2040, 2040, 2415, 195), SteeringRow);
   steeringOptions_[1] =
-      MakeCaptioned<QRadioButton>(this, "joystickSteeringOption", tr("navigate with joystick and keyboard"));
+      MakeCaptioned<QRadioButton>(steeringGroup_, "joystickSteeringOption", tr("navigate with joystick and keyboard"));
   layout.AddText(steeringOptions_[1], TwipsRect(2040, 2280, 2895, 195), SteeringRow);
-  steeringOptions_[2] = MakeCaptioned<QRadioButton>(this, "mouseSteeringOption", tr("navigate with mouse and keyboard"));
+  steeringOptions_[2] = MakeCaptioned<QRadioButton>(steeringGroup_, "mouseSteeringOption", tr("navigate with mouse and keyboard"));
   layout.AddText(steeringOptions_[2], TwipsRect(2040, 2520, 2895, 195), SteeringRow);
   statusBarCheck_ = MakeCaptioned<QCheckBox>(this, "statusBarCheck", tr("show status bar"));
   layout.AddText(statusBarCheck_, TwipsRect(2040, 3120, 2055, 255), StatusBarRow);
@@ -109,6 +114,14 @@ void SettingsDialog::BuildControls() {
   layout.AddButton(cancelButton_, TwipsRect(4680, 600, 1215, 375));
   okButton_->setDefault(true);
   layout.Apply(this);
+  FitGroupAround(steeringGroup_);
+  // The pictures and the "+" show what the captions of the controls say.
+  for (QLabel* picture : {cheesePicture_, extraCheesePreview_, stonePicture_, fakeStonePreview_, mousePicture_,
+                          keyboardPicture_, steeringPlus_, steeringDevicePreview_, steeringDeviceSources_[0],
+                          steeringDeviceSources_[1], steeringDeviceSources_[2], statusBarPreview_, middleStoneTile_,
+                          cornerStoneTile_}) {
+    MarkDecorative(picture);
+  }
 
   QWidget* tabOrder[] = {extraCheeseCheck_,   fakeStonesCheck_, steeringOptions_[0], steeringOptions_[1],
                          steeringOptions_[2], statusBarCheck_,  okButton_,           cancelButton_};

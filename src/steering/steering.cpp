@@ -76,7 +76,7 @@ void Steering::OnKeyDown(Integer keyCode, Integer /*shift*/) {
   }
   // The key pauses pointer steering even while a piece is being eaten; only
   // its move is dropped then, so the pointer does not take over again the
-  // moment the pause ends.
+  // moment the eating wait ends.
   if (state_.Navigation == NavMouse) state_.Navigation = NavMousePaused;
   if (game_.InSequence()) return;
   game_.MoveMouse(direction, KeySubSteps, direction);

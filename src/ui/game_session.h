@@ -46,6 +46,8 @@ class GameSession final : public QObject {
   Board& GameBoard() { return board_; }
   QTimer& SteeringTimer() { return steeringTimer_; }
   bool InSequence() const { return game_->InSequence(); }
+  // Told of bumps and bites, for a screen reader; null: nobody.
+  void SetGameListener(GameListener* listener) { game_->SetListener(listener); }
 
   // A new maze of MazeWidth x MazeHeight, with the window busy meanwhile.
   void NewGame();

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "art.h"
+#include "ui/spoken_texts.h"
 #include "ui/status_panel.h"
 
 namespace mazewend {
@@ -30,7 +31,7 @@ constexpr PanelLook Panels[PanelCount + 1] = {
 constexpr int FirstModePanel = static_cast<int>(Panel::KeyboardMode);
 
 // Pointer steering paused by a key is still pointer steering: the mouse's
-// panel stays, as there is no panel of its own for the pause.
+// panel stays, as paused pointer steering has no panel of its own.
 int ModePanel(Integer navigation) {
   return (navigation == NavMousePaused ? NavMouse : navigation) + FirstModePanel;
 }
@@ -52,6 +53,7 @@ GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
       widget->setMinimumWidth(TwipsToPixels(look.widthTwips) / 4);
       widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
       bar_.addWidget(widget, 1);
+      widget->setAccessibleName(SpokenTexts::Steering(static_cast<Integer>(panel - FirstModePanel)));
     }
     panels_[panel] = widget;
   }
@@ -72,6 +74,12 @@ void GameStatusBar::SetText(Panel panel, const QString& text) {
 }
 
 QString GameStatusBar::Text(Panel panel) const { return panels_.at(static_cast<int>(panel))->Text(); }
+
+void GameStatusBar::SetSpokenText(Panel panel, const QString& spoken) {
+  panels_.at(static_cast<int>(panel))->setAccessibleName(spoken);
+}
+
+QString GameStatusBar::SpokenText(Panel panel) const { return panels_.at(static_cast<int>(panel))->accessibleName(); }
 
 bool GameStatusBar::Shown(Panel panel) const {
   return !bar_.isHidden() && !panels_.at(static_cast<int>(panel))->isHidden();

@@ -26,6 +26,9 @@ class GameStatusBar {
 
   void SetText(Panel panel, const QString& text);
   QString Text(Panel panel) const;
+  // What a screen reader reads for the panel, in words.
+  void SetSpokenText(Panel panel, const QString& spoken);
+  QString SpokenText(Panel panel) const;
   bool Shown(Panel panel) const;
   // Hides the bar when the settings turn it off; otherwise shows it with the
   // mode panel of the steering in use.

@@ -20,6 +20,7 @@
 
 namespace mazewend {
 
+class BoardAccessibility;
 class BoardWidget;
 class GameStatusBar;
 class QtWindowServices;
@@ -64,11 +65,14 @@ class MainWindow final : public QMainWindow, public SettingsHost, private BoardO
   Board& GameBoard() { return session_->GameBoard(); }
   QTimer& SteeringTimer() { return session_->SteeringTimer(); }
   BoardWidget& BoardView() { return *boardView_; }
+  BoardAccessibility& BoardSpeech() { return *boardSpeech_; }
   QtWindowServices& Window() { return *windowServices_; }
   // Runs after the window's size was changed from outside, until it settles.
   const QTimer& SizeSettleTimer() const;
   QString SizeCaption(int index) const;
   QString PanelText(Panel panel) const;
+  // What a screen reader reads for the panel.
+  QString PanelSpokenText(Panel panel) const;
   bool PanelShown(Panel panel) const;
   // The status bar's height in twips, shown or not.
   Single StatusBarHeight() const;
@@ -104,6 +108,7 @@ class MainWindow final : public QMainWindow, public SettingsHost, private BoardO
   std::unique_ptr<QtWindowServices> windowServices_;
   std::unique_ptr<GameSession> session_;
   BoardWidget* boardView_;
+  BoardAccessibility* boardSpeech_;
   SizeMenu* sizeMenu_ = nullptr;
   std::unique_ptr<GameStatusBar> status_;
   std::unique_ptr<WindowFitter> fitter_;

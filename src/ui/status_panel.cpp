@@ -33,7 +33,12 @@ class StatusPanelAccessible final : public QAccessibleWidget {
   explicit StatusPanelAccessible(StatusPanel* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return static_cast<StatusPanel*>(widget())->Text();
+    // The spoken name, where the panel has one, says in words what the text
+    // shows in figures.
+    if (kind == QAccessible::Name) {
+      const QString spoken = widget()->accessibleName();
+      return spoken.isEmpty() ? static_cast<StatusPanel*>(widget())->Text() : spoken;
+    }
     return QAccessibleWidget::text(kind);
   }
 };

@@ -83,6 +83,13 @@ const char* const SteeringSourceNames[] = {"keyboardOnlySource", "joystickSource
 
 QRadioButton* Option(QWidget& dialog, int index) { return Control<QRadioButton>(dialog, SteeringOptionNames[index]); }
 
+// A control's place in the dialog's own coordinates: the steering options
+// lie in a group of their own.
+QRect PlaceInDialog(QWidget& dialog, const char* name) {
+  const QWidget* control = Control<QWidget>(dialog, name);
+  return {control->mapTo(&dialog, QPoint(0, 0)), control->size()};
+}
+
 int SelectedOption(QWidget& dialog) {
   for (int index = 0; index < 3; ++index) {
     if (Option(dialog, index)->isChecked()) return index;
@@ -513,7 +520,7 @@ void SettingsDialogTest::controlsSitWhereDesigned() {
   QFETCH(bool, captioned);
   FakeHost host;
   SettingsDialog dialog(host, &owner_);
-  const QRect actual = Control<QWidget>(dialog, name.toUtf8().constData())->geometry();
+  const QRect actual = PlaceInDialog(dialog, name.toUtf8().constData());
   if (!captioned) {
     QCOMPARE(actual, design);
     return;
@@ -580,8 +587,8 @@ void SettingsDialogTest::growsAroundItsTextsAtEveryFont() {
                                          {"mousePicture", "fakeStonesCheck"},
                                          {"keyboardPicture", "keyboardSteeringOption"},
                                          {"statusBarPreview", "statusBarCheck"}}) {
-    const QRect picture = Control<QWidget>(dialog, preview)->geometry();
-    const QRect text = Control<QWidget>(dialog, caption)->geometry();
+    const QRect picture = PlaceInDialog(dialog, preview);
+    const QRect text = PlaceInDialog(dialog, caption);
     QVERIFY2(picture.top() <= text.bottom() && text.top() <= picture.bottom(),
              qPrintable(QString("%1 is no longer beside %2").arg(preview, caption)));
   }

@@ -293,6 +293,10 @@ class MainWindowTest : public QObject {
     // Wider by two columns, and centred again about the same point.
     QCOMPARE(window.frameGeometry().width(), fitted.width() + 64);
     QCOMPARE(window.frameGeometry().center().x(), fitted.center().x());
+    // From the largest size back to the first, where it started.
+    window.ChooseSize(window.SizeItemCount() - 1);
+    window.ChooseSize(0);
+    QCOMPARE(window.frameGeometry(), fitted);
   }
 
   // The held size is declared fixed at every fit, so that no window manager
