@@ -20,6 +20,7 @@
 #include "platform/player_language.h"
 #include "platform/qt_message_box.h"
 #include "steering/steering.h"
+#include "support/dialog_checks.h"
 #include "support/main_window_fixture.h"
 #include "ui/status_panel.h"
 
@@ -171,6 +172,8 @@ class TranslatedUiTest : public QObject {
   void noEnglishTextIsLeft();
   void accessKeysStayOnePerItem_data();
   void accessKeysStayOnePerItem();
+  void dialogsHoldTheirTextsAtEveryFont_data();
+  void dialogsHoldTheirTextsAtEveryFont();
 
  private:
   Seen english_;
@@ -233,6 +236,37 @@ void TranslatedUiTest::accessKeysStayOnePerItem() {
     }
   }
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+}
+
+void TranslatedUiTest::dialogsHoldTheirTextsAtEveryFont_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<int>("points");
+  for (const int points : {9, 12}) {
+    QTest::addRow("en_%dpt", points) << QString() << points;
+    for (const QString& language : Languages) {
+      QTest::addRow("%s_%dpt", qPrintable(language), points) << language << points;
+    }
+  }
+}
+
+// A translation is longer than the English as often as not: Settings and
+// About grow around it as around a larger font, every text whole, nothing
+// over anything else, the buttons in their column.
+void TranslatedUiTest::dialogsHoldTheirTextsAtEveryFont() {
+  QFETCH(QString, language);
+  QFETCH(int, points);
+  Speaking speaking(language);
+  const test::AppFontAt font(points);
+  test::MainWindowFixture fixture;
+  MainWindow window(fixture.Services());
+  SettingsDialog settings(window, &window);
+  QString fault = test::LayoutFault(settings, {{"cheesePicture", "extraCheesePreview"},
+                                               {"stonePicture", "fakeStonePreview"},
+                                               {"fakeStonePreview", "mousePicture"}});
+  QVERIFY2(fault.isEmpty(), qPrintable("Settings: " + fault));
+  AboutDialog about(fixture.links, &window);
+  fault = test::LayoutFault(about);
+  QVERIFY2(fault.isEmpty(), qPrintable("About: " + fault));
 }
 
 QTEST_MAIN(TranslatedUiTest)
