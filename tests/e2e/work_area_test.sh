@@ -85,14 +85,14 @@ QT_SCALE_FACTOR=2 "$program" >"$work/app.out" 2>"$work/app.err" &
 app=$!
 pids+=($app)
 find_game_window
-settle
+steady geometry
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 sleep 0.3
 xdotool key alt+s
 sleep 0.5
 xdotool key Up Return
 eventually "grep -q '^panel 1: \"16 x' '$work/app.out'" || fail "the largest size at scale 2 was not chosen: $(grep '^panel 1' "$work/app.out" | tail -1)"
-settle
+steady geometry
 read -r cx cy cw ch <<<"$(geometry)"
 read -r _ _ ext_top _ <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
 echo "largest at scale 2 \"$(grep '^panel 1' "$work/app.out" | tail -1 | sed 's/.*"\(.*\)"/\1/')\": client $cx,$cy ${cw}x$ch, frame top $((cy - ext_top))"
