@@ -24,7 +24,7 @@ class ToWidget final : public BoardObserver {
   explicit ToWidget(BoardWidget& widget) : widget_(widget) {}
   void BoardReplaced() override { widget_.BoardReplaced(); }
   void AreaChanged(const TwipRect& area) override { widget_.AreaChanged(area); }
-  void PanelTextChanged(int) override {}
+  void PanelTextChanged(Panel) override {}
 
  private:
   BoardWidget& widget_;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and starts the game.
+# Installs what building and playing need, builds the game, and starts it.
+# The tests' packages are left to scripts/test.sh.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$here/scripts/setup.sh"
+"$here/scripts/setup.sh" play
 exec "${MAZEWEND_BUILD_DIR:-$here/build}/mazewend" "$@"

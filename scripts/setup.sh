@@ -1,18 +1,41 @@
 #!/usr/bin/env bash
-# Installs whatever Debian packages the build, the game and the tests need,
-# then configures and builds. Fast and silent when everything is already there.
+# Installs whatever Debian packages are missing, then configures and builds.
+# Fast and silent when everything is already there.
+#   setup.sh        everything: the game, its tests and its benchmarks
+#   setup.sh play   only what building and playing the game need
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+mode="${1:-all}"
+[[ "$mode" == all || "$mode" == play ]] || { echo "usage: $0 [play]" >&2; exit 2; }
 
-packages=(
-  build-essential cmake ninja-build pkg-config strace
+# Building and playing: the compiler, Qt 6 with its Wayland platform and its
+# translation tools and catalogues, SDL2's headers (the game opens SDL itself
+# when it first needs it), XCB.
+play_packages=(
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxkbcommon-dev libsdl2-dev
   libx11-dev libxcb1-dev libxcb-xinput-dev
+  qt6-wayland
+)
+
+# The tests and benchmarks besides: GoogleTest, Google Benchmark, the X and
+# Wayland sessions the end-to-end tests drive, and the package checks.
+packages=(
+  strace clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core python3 dbus-daemon
-  weston qt6-wayland appstream desktop-file-utils lintian dpkg-dev file man-db groff-base
+  weston appstream desktop-file-utils lintian dpkg-dev file man-db groff-base
   pulseaudio
+  at-spi2-core python3-pyatspi python3-gi
 )
+
+if [[ "$mode" == play ]]; then
+  packages=("${play_packages[@]}")
+  build_options=(-DBUILD_TESTING=OFF -DMAZEWEND_BUILD_BENCHMARKS=OFF)
+else
+  packages=("${play_packages[@]}" "${packages[@]}")
+  build_options=(-DBUILD_TESTING=ON -DMAZEWEND_BUILD_BENCHMARKS=ON)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -30,5 +53,5 @@ fi
 
 build_dir="${MAZEWEND_BUILD_DIR:-$here/build}"
 build_type="${MAZEWEND_BUILD_TYPE:-RelWithDebInfo}"
-cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" ${MAZEWEND_CMAKE_ARGS:-} >/dev/null
+cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "${build_options[@]}" ${MAZEWEND_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build_dir" -j"$(nproc)"

@@ -2,6 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>size %1 by %2</source>
+        <translation>tamaño %1 por %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) of cheese left</source>
+        <translation>
+            <numerusform>queda %n trozo de queso</numerusform>
+            <numerusform>quedan %n trozos de queso</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>steering: keyboard</source>
+        <translation>control: teclado</translation>
+    </message>
+    <message>
+        <source>steering: joystick and keyboard</source>
+        <translation>control: joystick y teclado</translation>
+    </message>
+    <message>
+        <source>steering: mouse and keyboard</source>
+        <translation>control: ratón y teclado</translation>
+    </message>
+    <message>
+        <source>maze</source>
+        <translation>laberinto</translation>
+    </message>
+    <message>
+        <source>facing left</source>
+        <translation>mirando a la izquierda</translation>
+    </message>
+    <message>
+        <source>facing right</source>
+        <translation>mirando a la derecha</translation>
+    </message>
+    <message>
+        <source>facing up</source>
+        <translation>mirando hacia arriba</translation>
+    </message>
+    <message>
+        <source>facing down</source>
+        <translation>mirando hacia abajo</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, %3.</source>
+        <translation>Columna %1, fila %2, %3.</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2.</source>
+        <translation>Columna %1, fila %2.</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>No way open.</source>
+        <translation>Ningún camino abierto.</translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Abierto: %1.</translation>
+    </message>
+    <message>
+        <source>No cheese left.</source>
+        <translation>No queda queso.</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 a la derecha</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 a la izquierda</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 arriba</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 abajo</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>aquí</translation>
+    </message>
+    <message>
+        <source>%1, nearest %2.</source>
+        <translation>%1, el más cercano %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>new maze, %1 by %2, %n piece(s) of cheese</source>
+        <translation>
+            <numerusform>laberinto nuevo, %1 por %2, %n trozo de queso</numerusform>
+            <numerusform>laberinto nuevo, %1 por %2, %n trozos de queso</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stone</source>
+        <translation>piedra</translation>
+    </message>
+    <message>
+        <source>bite</source>
+        <translation>ñam</translation>
+    </message>
+</context>
+<context>
     <name>mazewend::AboutDialog</name>
     <message>
         <source>Free software, (c) 2026 Mazewend team</source>
@@ -95,6 +220,10 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>steering</source>
+        <translation>Control</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>size %1 by %2</source>
+        <translation>taille %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) of cheese left</source>
+        <translation>
+            <numerusform>%n morceau de fromage restant</numerusform>
+            <numerusform>%n morceaux de fromage restants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>steering: keyboard</source>
+        <translation>commande : clavier</translation>
+    </message>
+    <message>
+        <source>steering: joystick and keyboard</source>
+        <translation>commande : joystick et clavier</translation>
+    </message>
+    <message>
+        <source>steering: mouse and keyboard</source>
+        <translation>commande : souris et clavier</translation>
+    </message>
+    <message>
+        <source>maze</source>
+        <translation>labyrinthe</translation>
+    </message>
+    <message>
+        <source>facing left</source>
+        <translation>tournée vers la gauche</translation>
+    </message>
+    <message>
+        <source>facing right</source>
+        <translation>tournée vers la droite</translation>
+    </message>
+    <message>
+        <source>facing up</source>
+        <translation>tournée vers le haut</translation>
+    </message>
+    <message>
+        <source>facing down</source>
+        <translation>tournée vers le bas</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, %3.</source>
+        <translation>Colonne %1, ligne %2, %3.</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2.</source>
+        <translation>Colonne %1, ligne %2.</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>No way open.</source>
+        <translation>Aucun passage ouvert.</translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Ouvert : %1.</translation>
+    </message>
+    <message>
+        <source>No cheese left.</source>
+        <translation>Plus de fromage.</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 à droite</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 à gauche</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 en haut</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 en bas</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>ici</translation>
+    </message>
+    <message>
+        <source>%1, nearest %2.</source>
+        <translation>%1, le plus proche %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>new maze, %1 by %2, %n piece(s) of cheese</source>
+        <translation>
+            <numerusform>nouveau labyrinthe, %1 sur %2, %n morceau de fromage</numerusform>
+            <numerusform>nouveau labyrinthe, %1 sur %2, %n morceaux de fromage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stone</source>
+        <translation>pierre</translation>
+    </message>
+    <message>
+        <source>bite</source>
+        <translation>miam</translation>
+    </message>
+</context>
+<context>
     <name>mazewend::AboutDialog</name>
     <message>
         <source>Free software, (c) 2026 Mazewend team</source>
@@ -95,6 +220,10 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>steering</source>
+        <translation>Commande</translation>
     </message>
 </context>
 <context>

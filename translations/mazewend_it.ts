@@ -2,6 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 per %2</translation>
+    </message>
+    <message>
+        <source>size %1 by %2</source>
+        <translation>dimensione %1 per %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) of cheese left</source>
+        <translation>
+            <numerusform>%n pezzo di formaggio rimasto</numerusform>
+            <numerusform>%n pezzi di formaggio rimasti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>steering: keyboard</source>
+        <translation>controllo: tastiera</translation>
+    </message>
+    <message>
+        <source>steering: joystick and keyboard</source>
+        <translation>controllo: joystick e tastiera</translation>
+    </message>
+    <message>
+        <source>steering: mouse and keyboard</source>
+        <translation>controllo: mouse e tastiera</translation>
+    </message>
+    <message>
+        <source>maze</source>
+        <translation>labirinto</translation>
+    </message>
+    <message>
+        <source>facing left</source>
+        <translation>rivolto a sinistra</translation>
+    </message>
+    <message>
+        <source>facing right</source>
+        <translation>rivolto a destra</translation>
+    </message>
+    <message>
+        <source>facing up</source>
+        <translation>rivolto in alto</translation>
+    </message>
+    <message>
+        <source>facing down</source>
+        <translation>rivolto in basso</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, %3.</source>
+        <translation>Colonna %1, riga %2, %3.</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2.</source>
+        <translation>Colonna %1, riga %2.</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>giù</translation>
+    </message>
+    <message>
+        <source>No way open.</source>
+        <translation>Nessuna via aperta.</translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Aperto: %1.</translation>
+    </message>
+    <message>
+        <source>No cheese left.</source>
+        <translation>Niente più formaggio.</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 a destra</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 a sinistra</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 in alto</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 in basso</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>qui</translation>
+    </message>
+    <message>
+        <source>%1, nearest %2.</source>
+        <translation>%1, il più vicino %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>new maze, %1 by %2, %n piece(s) of cheese</source>
+        <translation>
+            <numerusform>nuovo labirinto, %1 per %2, %n pezzo di formaggio</numerusform>
+            <numerusform>nuovo labirinto, %1 per %2, %n pezzi di formaggio</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stone</source>
+        <translation>pietra</translation>
+    </message>
+    <message>
+        <source>bite</source>
+        <translation>gnam</translation>
+    </message>
+</context>
+<context>
     <name>mazewend::AboutDialog</name>
     <message>
         <source>Free software, (c) 2026 Mazewend team</source>
@@ -95,6 +220,10 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>steering</source>
+        <translation>Controllo</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 bij %2</translation>
+    </message>
+    <message>
+        <source>size %1 by %2</source>
+        <translation>grootte %1 bij %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) of cheese left</source>
+        <translation>
+            <numerusform>nog %n stuk kaas</numerusform>
+            <numerusform>nog %n stukken kaas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>steering: keyboard</source>
+        <translation>besturing: toetsenbord</translation>
+    </message>
+    <message>
+        <source>steering: joystick and keyboard</source>
+        <translation>besturing: joystick en toetsenbord</translation>
+    </message>
+    <message>
+        <source>steering: mouse and keyboard</source>
+        <translation>besturing: muis en toetsenbord</translation>
+    </message>
+    <message>
+        <source>maze</source>
+        <translation>doolhof</translation>
+    </message>
+    <message>
+        <source>facing left</source>
+        <translation>kijkt naar links</translation>
+    </message>
+    <message>
+        <source>facing right</source>
+        <translation>kijkt naar rechts</translation>
+    </message>
+    <message>
+        <source>facing up</source>
+        <translation>kijkt naar boven</translation>
+    </message>
+    <message>
+        <source>facing down</source>
+        <translation>kijkt naar beneden</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, %3.</source>
+        <translation>Kolom %1, rij %2, %3.</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2.</source>
+        <translation>Kolom %1, rij %2.</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>omhoog</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>omlaag</translation>
+    </message>
+    <message>
+        <source>No way open.</source>
+        <translation>Geen weg open.</translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Open: %1.</translation>
+    </message>
+    <message>
+        <source>No cheese left.</source>
+        <translation>Geen kaas meer.</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 naar rechts</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 naar links</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 omhoog</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 omlaag</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>hier</translation>
+    </message>
+    <message>
+        <source>%1, nearest %2.</source>
+        <translation>%1, het dichtstbijzijnde %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>new maze, %1 by %2, %n piece(s) of cheese</source>
+        <translation>
+            <numerusform>nieuw doolhof, %1 bij %2, %n stuk kaas</numerusform>
+            <numerusform>nieuw doolhof, %1 bij %2, %n stukken kaas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stone</source>
+        <translation>steen</translation>
+    </message>
+    <message>
+        <source>bite</source>
+        <translation>hap</translation>
+    </message>
+</context>
+<context>
     <name>mazewend::AboutDialog</name>
     <message>
         <source>Free software, (c) 2026 Mazewend team</source>
@@ -95,6 +220,10 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>steering</source>
+        <translation>Besturing</translation>
     </message>
 </context>
 <context>

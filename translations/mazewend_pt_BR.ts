@@ -2,6 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>size %1 by %2</source>
+        <translation>tamanho %1 por %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) of cheese left</source>
+        <translation>
+            <numerusform>%n pedaço de queijo restante</numerusform>
+            <numerusform>%n pedaços de queijo restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>steering: keyboard</source>
+        <translation>controle: teclado</translation>
+    </message>
+    <message>
+        <source>steering: joystick and keyboard</source>
+        <translation>controle: joystick e teclado</translation>
+    </message>
+    <message>
+        <source>steering: mouse and keyboard</source>
+        <translation>controle: mouse e teclado</translation>
+    </message>
+    <message>
+        <source>maze</source>
+        <translation>labirinto</translation>
+    </message>
+    <message>
+        <source>facing left</source>
+        <translation>virado para a esquerda</translation>
+    </message>
+    <message>
+        <source>facing right</source>
+        <translation>virado para a direita</translation>
+    </message>
+    <message>
+        <source>facing up</source>
+        <translation>virado para cima</translation>
+    </message>
+    <message>
+        <source>facing down</source>
+        <translation>virado para baixo</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, %3.</source>
+        <translation>Coluna %1, linha %2, %3.</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2.</source>
+        <translation>Coluna %1, linha %2.</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>esquerda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>direita</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>cima</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>baixo</translation>
+    </message>
+    <message>
+        <source>No way open.</source>
+        <translation>Nenhum caminho aberto.</translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Aberto: %1.</translation>
+    </message>
+    <message>
+        <source>No cheese left.</source>
+        <translation>Não sobrou queijo.</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 à direita</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 à esquerda</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 para cima</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 para baixo</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>aqui</translation>
+    </message>
+    <message>
+        <source>%1, nearest %2.</source>
+        <translation>%1, o mais próximo %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>new maze, %1 by %2, %n piece(s) of cheese</source>
+        <translation>
+            <numerusform>novo labirinto, %1 por %2, %n pedaço de queijo</numerusform>
+            <numerusform>novo labirinto, %1 por %2, %n pedaços de queijo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stone</source>
+        <translation>pedra</translation>
+    </message>
+    <message>
+        <source>bite</source>
+        <translation>nham</translation>
+    </message>
+</context>
+<context>
     <name>mazewend::AboutDialog</name>
     <message>
         <source>Free software, (c) 2026 Mazewend team</source>
@@ -95,6 +220,10 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>steering</source>
+        <translation>Controle</translation>
     </message>
 </context>
 <context>

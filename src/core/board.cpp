@@ -7,7 +7,7 @@
 
 namespace mazewend {
 
-Board::Board(Single cellWidth, Single cellHeight) : cellW_(cellWidth), cellH_(cellHeight) {
+Board::Board() : cellW_(CellTwips), cellH_(CellTwips) {
   // The largest board needs one stone per cell; reserving once keeps new games
   // from reallocating.
   stones_.reserve(GridExtent * GridExtent);
@@ -85,8 +85,8 @@ void Board::SetMousePicture(Picture picture) {
 
 void Board::SendMouseToBack() { mouseAtBack_ = true; }
 
-void Board::SetPanelText(int panel, std::string text) {
-  std::string& slot = panels_.at(panel);
+void Board::SetPanelText(Panel panel, std::string text) {
+  std::string& slot = panels_.at(static_cast<int>(panel));
   if (slot == text) return;
   slot = std::move(text);
   if (observer_) observer_->PanelTextChanged(panel);

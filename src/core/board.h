@@ -22,6 +22,10 @@ struct Sprite {
   Picture Image = Picture::None;
 };
 
+// Every board picture is 32 x 32 pixels, shown at its own size, so a cell is
+// 480 x 480 twips.
+inline constexpr Single CellTwips = 32 * TwipsPerPixel;
+
 // A rectangle in twips.
 struct TwipRect {
   Single Left = 0;
@@ -29,6 +33,12 @@ struct TwipRect {
   Single Width = 0;
   Single Height = 0;
 };
+
+// The status bar's panels, numbered from the left: the maze size, the pieces
+// of cheese left, and one per steering mode, of which only the one in use
+// shows.
+enum class Panel : int { Size = 1, CheeseLeft = 2, KeyboardMode = 3, JoystickMode = 4, MouseMode = 5 };
+inline constexpr int PanelCount = 5;
 
 // Told about every change, so a view repaints only what changed.
 class BoardObserver {
@@ -38,14 +48,14 @@ class BoardObserver {
   virtual void BoardReplaced() = 0;
   // Something inside this area changed (the mouse moved or turned, a piece went).
   virtual void AreaChanged(const TwipRect& area) = 0;
-  // The text of status panel `panel` (1..5) changed.
-  virtual void PanelTextChanged(int panel) = 0;
+  // The text of a status panel changed.
+  virtual void PanelTextChanged(Panel panel) = 0;
 };
 
 class Board {
  public:
-  // Every picture is one cell in size: the stone tile's width and height.
-  explicit Board(Single cellWidth = 480, Single cellHeight = 480);
+  // Every picture is one cell in size: CellTwips each way.
+  Board();
 
   Single CellW() const { return cellW_; }
   Single CellH() const { return cellH_; }
@@ -83,9 +93,8 @@ class Board {
   // DirMouse(0..3): the mouse facing left, right, up and down.
   Picture DirMouse(Integer direction) const { return dirMouse_.at(direction); }
 
-  // Status-bar panels 1..5.
-  const std::string& PanelText(int panel) const { return panels_.at(panel); }
-  void SetPanelText(int panel, std::string text);
+  const std::string& PanelText(Panel panel) const { return panels_.at(static_cast<int>(panel)); }
+  void SetPanelText(Panel panel, std::string text);
 
   // Tells the observer that stones and cheese were laid anew.
   void NotifyReplaced();
@@ -102,7 +111,7 @@ class Board {
   std::string mouseTag_;
   bool mouseAtBack_ = false;
   std::array<Picture, 4> dirMouse_{Picture::MouseLeft, Picture::MouseRight, Picture::MouseUp, Picture::MouseDown};
-  std::array<std::string, 6> panels_{};
+  std::array<std::string, PanelCount + 1> panels_{};  // by panel number; element 0 unused
   BoardObserver* observer_ = nullptr;
 };
 

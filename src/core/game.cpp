@@ -60,7 +60,7 @@ bool Game::NewGame() {
     board_.PlaceCheese(i, state_.Cheeses[i].X * board_.CellW(), state_.Cheeses[i].Y * board_.CellH());
   }
 
-  board_.SetPanelText(2, std::to_string(state_.CheeseCount));
+  board_.SetPanelText(Panel::CheeseLeft, std::to_string(state_.CheeseCount));
   board_.SetMousePosition(state_.StartX * board_.CellW(), state_.StartY * board_.CellH());
   board_.SetMousePicture(board_.DirMouse(state_.StartDirection));
   board_.SendMouseToBack();
@@ -76,7 +76,7 @@ void Game::TurnMouse(Integer direction) {
 }
 
 void Game::MoveMouse(Integer moveDirection, Integer steps, Integer facing) {
-  if (inSequence_) return;  // a nested move from inside an eating pause
+  if (inSequence_) return;  // a nested move from inside the eating or winning wait
   if (moveDirection < DirLeft || moveDirection > DirDown) return;
 
   if (state_.JustMoved == False) {
@@ -141,6 +141,8 @@ void Game::MoveMouse(Integer moveDirection, Integer steps, Integer facing) {
     board_.SetMousePosition(static_cast<Single>(newLeft), static_cast<Single>(newTop));
     if (MouseFacing() != moveDirection) TurnMouse(moveDirection);
     state_.JustMoved = True;
+  } else if (listener_ != nullptr) {
+    listener_->MoveBlocked(moveDirection);
   }
 
   EatAndWin(column, row);
@@ -151,20 +153,21 @@ void Game::EatAndWin(Integer column, Integer row) {
   for (Integer i = 1; i <= state_.CheeseCount; ++i) {
     CheeseRecord& cheese = state_.Cheeses[i];
     if (cheese.X != column || cheese.Y != row || cheese.Eaten != False) continue;
+    if (listener_ != nullptr) listener_->PieceBitten(i);
     host_.ProcessPendingEvents();
     host_.PlaySound(EatingSound);
-    host_.Sleep(EatingPauseMs);
+    host_.Sleep(EatingWaitMs);
     cheese.Eaten = True;
     board_.HideCheese(i);
     host_.ProcessPendingEvents();
     state_.EatenCount += 1;
-    board_.SetPanelText(2, std::to_string(state_.CheeseCount - state_.EatenCount));
+    board_.SetPanelText(Panel::CheeseLeft, std::to_string(state_.CheeseCount - state_.EatenCount));
   }
 
   if (state_.EatenCount == state_.CheeseCount && state_.CheeseCount > 0) {
     host_.SetBusy(true);
     host_.ProcessPendingEvents();
-    host_.Sleep(WinningPauseMs);
+    host_.Sleep(WinningWaitMs);
     NewGame();
     host_.SetBusy(false);
   }

@@ -5,17 +5,22 @@
 
 #include "core/board.h"
 #include "core/game_host.h"
+#include "core/game_listener.h"
 #include "core/game_state.h"
 #include "core/random_source.h"
 
 namespace mazewend {
 
+// The chew played for each piece eaten, named without a folder.
 inline constexpr const char* EatingSound = "Njam.wav";
-inline constexpr int EatingPauseMs = 800;
-inline constexpr int WinningPauseMs = 1200;
+// The eating wait: the piece stays in sight while the chew plays.
+inline constexpr int EatingWaitMs = 800;
+// The winning wait: the last piece is gone, and the next maze comes after it.
+inline constexpr int WinningWaitMs = 1200;
 
-// With fake stones on, a passage cell turns to stone when its draw falls
-// below this (the start and the cheese never do): about one in forty.
+// With fake stones on, a passage cell shows a stone the mouse walks under
+// when its draw falls below this (the start and the cheese never do): about
+// one in forty.
 inline constexpr Single FakeStoneChance = 0.025f;
 
 // The mouse moves in sub-steps of a tenth of its picture's width.
@@ -49,6 +54,9 @@ class Game {
   // so no piece is eaten twice and the game is never replaced mid-sequence.
   bool InSequence() const { return inSequence_; }
 
+  // Told of blocked moves and bites; null: nobody listens.
+  void SetListener(GameListener* listener) { listener_ = listener; }
+
   GameState& State() { return state_; }
   Board& GameBoard() { return board_; }
 
@@ -61,6 +69,7 @@ class Game {
   Board& board_;
   RandomSource& random_;
   GameHost& host_;
+  GameListener* listener_ = nullptr;
   bool inSequence_ = false;
 };
 

@@ -17,10 +17,10 @@ class GameHost {
   // Starts playing a sound file, named without a folder, and returns at once.
   // A missing or unplayable file is silence.
   virtual void PlaySound(std::string_view fileName) = 0;
-  // Blocks the thread.
+  // Pauses the game: the player's input is dropped meanwhile.
   virtual void Sleep(int milliseconds) = 0;
-  // true: disable the main window, disable the steering timer, show the busy
-  // pointer, in that order. false: enable both again and restore the pointer.
+  // true: the main window takes no input, the steering timer stops and the
+  // busy pointer shows, in that order. false: all three end again.
   virtual void SetBusy(bool busy) = 0;
 };
 

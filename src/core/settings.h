@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/program_name.h"
 #include "core/settings_store.h"
 
 namespace mazewend {
 
-inline constexpr std::string_view SettingsApplication = "Mazewend";
+inline constexpr std::string_view SettingsApplication = ProgramName;
 inline constexpr std::string_view SettingsSection = "Settings";
 inline constexpr std::string_view KeyMultiCheese = "MultiCheese";
 inline constexpr std::string_view KeyFakeStones = "FakeStones";

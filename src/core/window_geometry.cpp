@@ -9,23 +9,21 @@ Single Stored(double value) { return static_cast<Single>(value); }
 
 }  // namespace
 
-void MeasureFrame(GameState& state, Long outerWidth, Long outerHeight, Long clientWidth, Long clientHeight,
-                  Single twipsPerPixelX, Single twipsPerPixelY) {
-  state.FrameWidth = Stored(static_cast<double>(outerWidth - clientWidth) * twipsPerPixelX);
-  state.FrameHeight = Stored(static_cast<double>(outerHeight - clientHeight) * twipsPerPixelY);
+void MeasureFrame(GameState& state, Long outerWidth, Long outerHeight, Long clientWidth, Long clientHeight) {
+  state.FrameWidth = Stored(static_cast<double>(outerWidth - clientWidth) * TwipsPerPixel);
+  state.FrameHeight = Stored(static_cast<double>(outerHeight - clientHeight) * TwipsPerPixel);
 }
 
-ClientLimits MeasureWorkArea(GameState& state, const PixelRect& workArea, Single twipsPerPixelX,
-                             Single twipsPerPixelY, Single statusBarHeight) {
+ClientLimits MeasureWorkArea(GameState& state, const PixelRect& workArea, Single statusBarHeight) {
   const double right = workArea.Right;
   const double left = workArea.Left;
   const double bottom = workArea.Bottom;
   const double top = workArea.Top;
-  state.CenterX = Stored((right + left) * twipsPerPixelX / 2);
-  state.CenterY = Stored((bottom + top) * twipsPerPixelY / 2);
+  state.CenterX = Stored((right + left) * TwipsPerPixel / 2);
+  state.CenterY = Stored((bottom + top) * TwipsPerPixel / 2);
   ClientLimits limits;
-  limits.MaxClientWidth = Stored((right - left) * twipsPerPixelX - state.FrameWidth);
-  double height = (bottom - top) * twipsPerPixelY - state.FrameHeight;
+  limits.MaxClientWidth = Stored((right - left) * TwipsPerPixel - state.FrameWidth);
+  double height = (bottom - top) * TwipsPerPixel - state.FrameHeight;
   if (state.NoStatusBar == False) height -= statusBarHeight;
   limits.MaxClientHeight = Stored(height);
   return limits;
@@ -57,21 +55,19 @@ double WithinSpan(double start, double length, double low, double high) {
 
 }  // namespace
 
-WindowPlacement KeepInWorkArea(WindowPlacement placement, Single outerHeight, const PixelRect& workArea,
-                               Single twipsPerPixelX, Single twipsPerPixelY) {
-  const double left = static_cast<double>(workArea.Left) * twipsPerPixelX;
-  const double right = static_cast<double>(workArea.Right) * twipsPerPixelX;
-  const double top = static_cast<double>(workArea.Top) * twipsPerPixelY;
-  const double bottom = static_cast<double>(workArea.Bottom) * twipsPerPixelY;
+WindowPlacement KeepInWorkArea(WindowPlacement placement, Single outerHeight, const PixelRect& workArea) {
+  const double left = static_cast<double>(workArea.Left) * TwipsPerPixel;
+  const double right = static_cast<double>(workArea.Right) * TwipsPerPixel;
+  const double top = static_cast<double>(workArea.Top) * TwipsPerPixel;
+  const double bottom = static_cast<double>(workArea.Bottom) * TwipsPerPixel;
   if (placement.Width <= right - left) placement.Left = Stored(WithinSpan(placement.Left, placement.Width, left, right));
   placement.Top = Stored(WithinSpan(placement.Top, outerHeight, top, bottom));
   return placement;
 }
 
-Single Shortfall(const GameState& state, Single cellH, Long clientHeightPixels, Single twipsPerPixelY,
-                 Single statusBarHeight) {
+Single Shortfall(const GameState& state, Single cellH, Long clientHeightPixels, Single statusBarHeight) {
   double shortfall = static_cast<double>(state.MazeHeight) * cellH -
-                     static_cast<double>(clientHeightPixels) * twipsPerPixelY;
+                     static_cast<double>(clientHeightPixels) * TwipsPerPixel;
   if (state.NoStatusBar == False) shortfall += statusBarHeight;
   return Stored(shortfall);
 }

@@ -9,8 +9,7 @@ namespace mazewend {
 
 // FrameWidth and FrameHeight from the window's outer size and its client size,
 // both in pixels.
-void MeasureFrame(GameState& state, Long outerWidth, Long outerHeight, Long clientWidth, Long clientHeight,
-                  Single twipsPerPixelX, Single twipsPerPixelY);
+void MeasureFrame(GameState& state, Long outerWidth, Long outerHeight, Long clientWidth, Long clientHeight);
 
 // The largest client area a maze may fill, in twips.
 struct ClientLimits {
@@ -20,8 +19,7 @@ struct ClientLimits {
 
 // Sets CenterX and CenterY from the work area and gives the largest client
 // size: the work area less the frame, and less the status bar when it shows.
-ClientLimits MeasureWorkArea(GameState& state, const PixelRect& workArea, Single twipsPerPixelX,
-                             Single twipsPerPixelY, Single statusBarHeight);
+ClientLimits MeasureWorkArea(GameState& state, const PixelRect& workArea, Single statusBarHeight);
 
 // The Move of a size choice, in twips.
 struct WindowPlacement {
@@ -43,11 +41,9 @@ WindowPlacement FitWindow(GameState& state, Single cellW, Single cellH, Single s
 // on it, so that the title bar stays on the screen; one wider than the work
 // area stays centred. `outerHeight` is the height the window ends with, its
 // frame included (FormHeight leaves the frame out until Shortfall adds it).
-WindowPlacement KeepInWorkArea(WindowPlacement placement, Single outerHeight, const PixelRect& workArea,
-                               Single twipsPerPixelX, Single twipsPerPixelY);
+WindowPlacement KeepInWorkArea(WindowPlacement placement, Single outerHeight, const PixelRect& workArea);
 
 // How much client height the maze still lacks after the move, in twips.
-Single Shortfall(const GameState& state, Single cellH, Long clientHeightPixels, Single twipsPerPixelY,
-                 Single statusBarHeight);
+Single Shortfall(const GameState& state, Single cellH, Long clientHeightPixels, Single statusBarHeight);
 
 }  // namespace mazewend

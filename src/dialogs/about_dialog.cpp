@@ -5,27 +5,18 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include "art.h"
+#include "core/program_name.h"
 #include "dialogs/clickable_label.h"
+#include "dialogs/dialog_accessible.h"
 #include "dialogs/dialog_layout.h"
+#include "dialogs/dialog_parts.h"
 
 namespace mazewend {
 
 namespace {
-
-constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-template <typename Label>
-Label* MakePicture(QWidget* parent, const QString& name, const QRect& place, art::Art picture) {
-  auto* label = new Label(parent);
-  label->setObjectName(name);
-  label->setGeometry(place);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setPixmap(art::CrispPixmap(picture, parent->devicePixelRatioF()));
-  return label;
-}
 
 template <typename Label>
 Label* MakeText(QWidget* parent, const QString& name, const QString& text) {
@@ -54,9 +45,9 @@ void PaintAsLink(QLabel* label) {
 
 AboutDialog::AboutDialog(LinkOpener& links, QWidget* owner) : QDialog(owner, DialogFlags), links_(links) {
   setWindowTitle(tr("About"));
-  setFixedSize(TwipsRect(0, 0, 5160, 2760).size());
   BuildControls();
   AppendVersion();
+  LayOut();
   // Centred on the owner's screen; an explicit place also keeps QDialog from
   // centring the box over its owner instead. The box's own frame is not known
   // before it is shown, so the owner's frame stands in for it.
@@ -70,22 +61,19 @@ AboutDialog::AboutDialog(LinkOpener& links, QWidget* owner) : QDialog(owner, Dia
 
 void AboutDialog::BuildControls() {
   // The program's name and version read the same in every language.
-  versionLabel_ = MakeText<QLabel>(this, "versionLabel", "Mazewend ");
+  versionLabel_ = MakeText<QLabel>(this, "versionLabel", QString::fromLatin1(ProgramName) + ' ');
   stoneTileByVersion_ =
-      MakePicture<QLabel>(this, "stoneTileByVersion", TwipsRect(2880, 360, 240, 240), art::Art::SmallStone);
+      MakePicture<QLabel>(this, "stoneTileByVersion", art::Art::SmallStone);
   noticeLabel_ = MakeText<QLabel>(this, "noticeLabel", tr(MAZEWEND_NOTICE));
-  PlaceCaptioned(noticeLabel_, TwipsRect(360, 840, 3615, 255));
   freeSoftwareEmblem_ =
-      MakePicture<QLabel>(this, "freeSoftwareEmblem", TwipsRect(4200, 720, 480, 480), art::Art::FreeSoftware);
-  mailIcon_ = MakePicture<ClickableLabel>(this, "mailIcon", TwipsRect(480, 1320, 480, 480), art::Art::Mail);
+      MakePicture<QLabel>(this, "freeSoftwareEmblem", art::Art::FreeSoftware);
+  mailIcon_ = MakePicture<ClickableLabel>(this, "mailIcon", art::Art::Mail);
   mailLink_ = MakeText<ClickableLabel>(this, "mailLink", MAZEWEND_CONTACT_EMAIL);
-  PlaceCaptioned(mailLink_, TwipsRect(1080, 1440, 1935, 255));
   stoneTileBelowEmblem_ =
-      MakePicture<QLabel>(this, "stoneTileBelowEmblem", TwipsRect(4200, 1560, 240, 240), art::Art::SmallStone);
+      MakePicture<QLabel>(this, "stoneTileBelowEmblem", art::Art::SmallStone);
   webBrowserIcon_ =
-      MakePicture<ClickableLabel>(this, "webBrowserIcon", TwipsRect(480, 1920, 480, 480), art::Art::WebBrowser);
+      MakePicture<ClickableLabel>(this, "webBrowserIcon", art::Art::WebBrowser);
   webLink_ = MakeText<ClickableLabel>(this, "webLink", MAZEWEND_HOMEPAGE);
-  PlaceCaptioned(webLink_, TwipsRect(1080, 2040, 4095, 255));
   PaintAsLink(mailLink_);
   PaintAsLink(webLink_);
   // The hand shows that the links and their icons can be clicked.
@@ -93,10 +81,25 @@ void AboutDialog::BuildControls() {
 
   okButton_ = new QPushButton(tr("&OK"), this);
   okButton_->setObjectName("okButton");
-  PlaceCaptioned(okButton_, TwipsRect(3720, 120, 1215, 375));
   // Enter presses OK as the default button; Escape reaches QDialog::reject,
   // which closes the box just as OK does.
   okButton_->setDefault(true);
+
+  // OK alone takes the focus; a player without a pointer opens the links by
+  // their keys, which a screen reader tells with each link.
+  MarkLink(mailLink_, mailLink_->text(), QKeySequence(Qt::ALT | Qt::Key_M));
+  MarkLink(webLink_, webLink_->text(), QKeySequence(Qt::ALT | Qt::Key_W));
+  connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_M), this), &QShortcut::activated, this,
+          [this] { OnMailLinkClicked(); });
+  connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_W), this), &QShortcut::activated, this,
+          [this] { OnWebLinkClicked(); });
+  // The icons repeat their links, and the rest only decorates.
+  for (QWidget* picture :
+       {static_cast<QWidget*>(stoneTileByVersion_), static_cast<QWidget*>(stoneTileBelowEmblem_),
+        static_cast<QWidget*>(freeSoftwareEmblem_), static_cast<QWidget*>(mailIcon_),
+        static_cast<QWidget*>(webBrowserIcon_)}) {
+    MarkDecorative(picture);
+  }
 
   connect(okButton_, &QPushButton::clicked, this, [this] { OnOkClicked(); });
   connect(mailLink_, &ClickableLabel::clicked, this, [this] { OnMailLinkClicked(); });
@@ -110,7 +113,25 @@ void AboutDialog::AppendVersion() {
   // the version appears once.
   versionLabel_->setText(versionLabel_->text() + QString::number(MAZEWEND_VERSION_MAJOR) + "." +
                          QString::number(MAZEWEND_VERSION_MINOR));
-  PlaceCaptioned(versionLabel_, TwipsRect(360, 360, 2415, 255));
+}
+
+// The texts come from the build and, translated, from the catalogue: each
+// label grows to its text, and what lies right of it or below moves along.
+enum Row { VersionRow, NoticeRow, MailRow, WebRow };
+
+void AboutDialog::LayOut() {
+  DialogLayout layout(TwipsRect(0, 0, 5160, 2760).size());
+  layout.AddText(versionLabel_, TwipsRect(360, 360, 2415, 255), VersionRow);
+  layout.AddPicture(stoneTileByVersion_, TwipsRect(2880, 360, 240, 240), VersionRow);
+  layout.AddText(noticeLabel_, TwipsRect(360, 840, 3615, 255), NoticeRow);
+  layout.AddPicture(freeSoftwareEmblem_, TwipsRect(4200, 720, 480, 480), NoticeRow);
+  layout.AddPicture(mailIcon_, TwipsRect(480, 1320, 480, 480), MailRow);
+  layout.AddText(mailLink_, TwipsRect(1080, 1440, 1935, 255), MailRow);
+  layout.AddPicture(stoneTileBelowEmblem_, TwipsRect(4200, 1560, 240, 240), MailRow);
+  layout.AddPicture(webBrowserIcon_, TwipsRect(480, 1920, 480, 480), WebRow);
+  layout.AddText(webLink_, TwipsRect(1080, 2040, 4095, 255), WebRow);
+  layout.AddButton(okButton_, TwipsRect(3720, 120, 1215, 375));
+  layout.Apply(this);
 }
 
 void AboutDialog::OnMailLinkClicked() { links_.Open("mailto:" + mailLink_->text()); }

@@ -23,6 +23,7 @@ class AboutDialog : public QDialog {
  private:
   void BuildControls();
   void AppendVersion();
+  void LayOut();
   void OnMailLinkClicked();
   void OnWebLinkClicked();
   void OnMailIconClicked();

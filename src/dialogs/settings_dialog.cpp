@@ -8,31 +8,33 @@
 
 #include "art.h"
 #include "core/settings.h"
+#include "dialogs/dialog_accessible.h"
 #include "dialogs/dialog_layout.h"
+#include "dialogs/dialog_parts.h"
 
 namespace mazewend {
 
 namespace {
 
-constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-// A preview picture: drawn unscaled, from the top-left corner of its control.
-QLabel* MakePicture(QWidget* parent, const QString& name, const QRect& place, std::optional<art::Art> picture) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setGeometry(place);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  if (picture) label->setPixmap(art::CrispPixmap(*picture, parent->devicePixelRatioF()));
-  return label;
-}
-
 template <typename Control>
-Control* MakeCaptioned(QWidget* parent, const QString& name, const QString& caption, const QRect& design) {
+Control* MakeCaptioned(QWidget* parent, const QString& name, const QString& caption) {
   auto* control = new Control(caption, parent);
   control->setObjectName(name);
-  PlaceCaptioned(control, design);
   return control;
+}
+
+// The previews read as rows beside the controls they belong to; a row moves
+// down as a whole when a caption above it grows.
+enum Row { CheeseRow, StoneRow, SteeringRow, StatusBarRow };
+
+// The layout places a group's controls as if they lay in the dialog; the
+// group is set around them and they keep their places inside it.
+void FitGroupAround(QWidget* group) {
+  QRect around;
+  const QList<QWidget*> members = group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (const QWidget* member : members) around |= member->geometry();
+  group->setGeometry(around);
+  for (QWidget* member : members) member->move(member->pos() - around.topLeft());
 }
 
 }  // namespace
@@ -45,50 +47,81 @@ std::optional<Integer> SteeringOptionFor(Integer navigation) {
 
 SettingsDialog::SettingsDialog(SettingsHost& host, QWidget* owner) : QDialog(owner, DialogFlags), host_(host) {
   setWindowTitle(tr("Settings"));
-  setFixedSize(TwipsRect(0, 0, 6150, 3855).size());
   BuildControls();
   LoadSettings();
 }
 
 void SettingsDialog::BuildControls() {
+  DialogLayout layout(TwipsRect(0, 0, 6150, 3855).size());
   // Creation order is stacking order: the second cheese lies over the first,
   // and the mouse over the second stone, which it partly hides.
-  cheesePicture_ = MakePicture(this, "cheesePicture", TwipsRect(720, 360, 480, 480), art::Art::Cheese);
-  extraCheesePreview_ = MakePicture(this, "extraCheesePreview", TwipsRect(1080, 360, 480, 480), art::Art::Cheese);
-  stonePicture_ = MakePicture(this, "stonePicture", TwipsRect(480, 1080, 480, 480), art::Art::Stone);
-  fakeStonePreview_ = MakePicture(this, "fakeStonePreview", TwipsRect(960, 1080, 480, 480), art::Art::Stone);
-  mousePicture_ = MakePicture(this, "mousePicture", TwipsRect(1200, 1200, 480, 480), art::Art::MouseRight);
-  keyboardPicture_ = MakePicture(this, "keyboardPicture", TwipsRect(480, 2040, 480, 480), art::Art::Keyboard);
-  steeringPlus_ = MakeCaptioned<QLabel>(this, "steeringPlus", "+", TwipsRect(1080, 2280, 135, 255));
-  steeringDevicePreview_ = MakePicture(this, "steeringDevicePreview", TwipsRect(1320, 2040, 480, 480), std::nullopt);
-  steeringDeviceSources_[0] = MakePicture(this, "keyboardOnlySource", TwipsRect(5040, 1200, 480, 480), std::nullopt);
-  steeringDeviceSources_[1] = MakePicture(this, "joystickSource", TwipsRect(5040, 1800, 480, 480), art::Art::Joystick);
-  steeringDeviceSources_[2] =
-      MakePicture(this, "computerMouseSource", TwipsRect(5040, 2400, 480, 480), art::Art::ComputerMouse);
+  cheesePicture_ = MakePicture(this, "cheesePicture", art::Art::Cheese);
+  layout.AddPicture(cheesePicture_, TwipsRect(720, 360, 480, 480), CheeseRow);
+  extraCheesePreview_ = MakePicture(this, "extraCheesePreview", art::Art::Cheese);
+  layout.AddPicture(extraCheesePreview_, TwipsRect(1080, 360, 480, 480), CheeseRow);
+  stonePicture_ = MakePicture(this, "stonePicture", art::Art::Stone);
+  layout.AddPicture(stonePicture_, TwipsRect(480, 1080, 480, 480), StoneRow);
+  fakeStonePreview_ = MakePicture(this, "fakeStonePreview", art::Art::Stone);
+  layout.AddPicture(fakeStonePreview_, TwipsRect(960, 1080, 480, 480), StoneRow);
+  mousePicture_ = MakePicture(this, "mousePicture", art::Art::MouseRight);
+  layout.AddPicture(mousePicture_, TwipsRect(1200, 1200, 480, 480), StoneRow);
+  keyboardPicture_ = MakePicture(this, "keyboardPicture", art::Art::Keyboard);
+  layout.AddPicture(keyboardPicture_, TwipsRect(480, 2040, 480, 480), SteeringRow);
+  steeringPlus_ = MakeCaptioned<QLabel>(this, "steeringPlus", "+");
+  layout.AddText(steeringPlus_, TwipsRect(1080, 2280, 135, 255), SteeringRow);
+  steeringDevicePreview_ = MakePicture(this, "steeringDevicePreview", std::nullopt);
+  layout.AddPicture(steeringDevicePreview_, TwipsRect(1320, 2040, 480, 480), SteeringRow);
+  // Never shown, so they keep their design places out of the layout's way.
+  steeringDeviceSources_[0] = MakePicture(this, "keyboardOnlySource", std::nullopt);
+  steeringDeviceSources_[0]->setGeometry(TwipsRect(5040, 1200, 480, 480));
+  steeringDeviceSources_[1] = MakePicture(this, "joystickSource", art::Art::Joystick);
+  steeringDeviceSources_[1]->setGeometry(TwipsRect(5040, 1800, 480, 480));
+  steeringDeviceSources_[2] = MakePicture(this, "computerMouseSource", art::Art::ComputerMouse);
+  steeringDeviceSources_[2]->setGeometry(TwipsRect(5040, 2400, 480, 480));
   for (QLabel* source : steeringDeviceSources_) source->hide();
-  statusBarPreview_ = MakePicture(this, "statusBarPreview", TwipsRect(240, 3000, 1560, 390), art::Art::StatusStrip);
-  middleStoneTile_ = MakePicture(this, "middleStoneTile", TwipsRect(4560, 1320, 240, 240), art::Art::SmallStone);
-  cornerStoneTile_ = MakePicture(this, "cornerStoneTile", TwipsRect(5400, 3000, 240, 240), art::Art::SmallStone);
+  statusBarPreview_ = MakePicture(this, "statusBarPreview", art::Art::StatusStrip);
+  layout.AddPicture(statusBarPreview_, TwipsRect(240, 3000, 1560, 390), StatusBarRow);
+  middleStoneTile_ = MakePicture(this, "middleStoneTile", art::Art::SmallStone);
+  layout.AddPicture(middleStoneTile_, TwipsRect(4560, 1320, 240, 240), StoneRow);
+  cornerStoneTile_ = MakePicture(this, "cornerStoneTile", art::Art::SmallStone);
+  layout.AddPicture(cornerStoneTile_, TwipsRect(5400, 3000, 240, 240), StatusBarRow);
 
-  extraCheeseCheck_ =
-      MakeCaptioned<QCheckBox>(this, "extraCheeseCheck", tr("multiple pieces of cheese"), TwipsRect(2040, 480, 2175, 255));
-  fakeStonesCheck_ = MakeCaptioned<QCheckBox>(this, "fakeStonesCheck", tr("fake stones"), TwipsRect(2040, 1200, 2055, 255));
+  extraCheeseCheck_ = MakeCaptioned<QCheckBox>(this, "extraCheeseCheck", tr("multiple pieces of cheese"));
+  layout.AddText(extraCheeseCheck_, TwipsRect(2040, 480, 2175, 255), CheeseRow);
+  fakeStonesCheck_ = MakeCaptioned<QCheckBox>(this, "fakeStonesCheck", tr("fake stones"));
+  layout.AddText(fakeStonesCheck_, TwipsRect(2040, 1200, 2055, 255), StoneRow);
   // One parent makes the three option buttons one group: selecting one
-  // deselects the others.
-  steeringOptions_[0] = MakeCaptioned<QRadioButton>(this, "keyboardSteeringOption", tr("navigate with keyboard"),
-                                                    TwipsRect(2040, 2040, 2415, 195));
-  steeringOptions_[1] = MakeCaptioned<QRadioButton>(
-      this, "joystickSteeringOption", tr("navigate with joystick and keyboard"), TwipsRect(2040, 2280, 2895, 195));
-  steeringOptions_[2] = MakeCaptioned<QRadioButton>(this, "mouseSteeringOption", tr("navigate with mouse and keyboard"),
-                                                    TwipsRect(2040, 2520, 2895, 195));
-  statusBarCheck_ =
-      MakeCaptioned<QCheckBox>(this, "statusBarCheck", tr("show status bar"), TwipsRect(2040, 3120, 2055, 255));
+  // deselects the others. It is a widget of its own, named, so that a screen
+  // reader reads its name with each option; it is fitted around them once
+  // the layout has placed them.
+  steeringGroup_ = new QWidget(this);
+  steeringGroup_->setObjectName("steeringGroup");
+  steeringGroup_->setAccessibleName(tr("steering"));
+  steeringOptions_[0] = MakeCaptioned<QRadioButton>(steeringGroup_, "keyboardSteeringOption", tr("navigate with keyboard"));
+  layout.AddText(steeringOptions_[0], TwipsRect(2040, 2040, 2415, 195), SteeringRow);
+  steeringOptions_[1] =
+      MakeCaptioned<QRadioButton>(steeringGroup_, "joystickSteeringOption", tr("navigate with joystick and keyboard"));
+  layout.AddText(steeringOptions_[1], TwipsRect(2040, 2280, 2895, 195), SteeringRow);
+  steeringOptions_[2] = MakeCaptioned<QRadioButton>(steeringGroup_, "mouseSteeringOption", tr("navigate with mouse and keyboard"));
+  layout.AddText(steeringOptions_[2], TwipsRect(2040, 2520, 2895, 195), SteeringRow);
+  statusBarCheck_ = MakeCaptioned<QCheckBox>(this, "statusBarCheck", tr("show status bar"));
+  layout.AddText(statusBarCheck_, TwipsRect(2040, 3120, 2055, 255), StatusBarRow);
 
-  // The buttons come last so that they stay on top of a caption box that the
-  // font made wider.
-  okButton_ = MakeCaptioned<QPushButton>(this, "okButton", tr("&OK"), TwipsRect(4680, 120, 1215, 375));
-  cancelButton_ = MakeCaptioned<QPushButton>(this, "cancelButton", tr("&Cancel"), TwipsRect(4680, 600, 1215, 375));
+  // The buttons come last, on top of everything else.
+  okButton_ = MakeCaptioned<QPushButton>(this, "okButton", tr("&OK"));
+  layout.AddButton(okButton_, TwipsRect(4680, 120, 1215, 375));
+  cancelButton_ = MakeCaptioned<QPushButton>(this, "cancelButton", tr("&Cancel"));
+  layout.AddButton(cancelButton_, TwipsRect(4680, 600, 1215, 375));
   okButton_->setDefault(true);
+  layout.Apply(this);
+  FitGroupAround(steeringGroup_);
+  // The pictures and the "+" show what the captions of the controls say.
+  for (QLabel* picture : {cheesePicture_, extraCheesePreview_, stonePicture_, fakeStonePreview_, mousePicture_,
+                          keyboardPicture_, steeringPlus_, steeringDevicePreview_, steeringDeviceSources_[0],
+                          steeringDeviceSources_[1], steeringDeviceSources_[2], statusBarPreview_, middleStoneTile_,
+                          cornerStoneTile_}) {
+    MarkDecorative(picture);
+  }
 
   QWidget* tabOrder[] = {extraCheeseCheck_,   fakeStonesCheck_, steeringOptions_[0], steeringOptions_[1],
                          steeringOptions_[2], statusBarCheck_,  okButton_,           cancelButton_};

@@ -49,6 +49,8 @@ class SettingsDialog : public QDialog {
   QCheckBox* extraCheeseCheck_ = nullptr;
   QCheckBox* fakeStonesCheck_ = nullptr;
   QCheckBox* statusBarCheck_ = nullptr;
+  // Holds the steering options.
+  QWidget* steeringGroup_ = nullptr;
   // By steering option: keyboard, joystick, mouse.
   std::array<QRadioButton*, 3> steeringOptions_{};
   // Cheese row: one piece always, the second while extra cheese is checked.

@@ -20,7 +20,7 @@ class QuitOnSignal final : public QObject {
 
  public:
   // onSignal runs in the event loop, never in the handler; by default it ends
-  // every event loop, a modal dialog's or an eating pause's included.
+  // every event loop, a modal dialog's or the eating wait's included.
   explicit QuitOnSignal(std::function<void()> onSignal = [] { QCoreApplication::exit(0); });
   ~QuitOnSignal() override;
   QuitOnSignal(const QuitOnSignal&) = delete;

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "core/program_name.h"
+
 namespace mazewend {
 
 namespace {
@@ -12,7 +14,7 @@ const SdlLibrary* Load() {
   // Stays loaded for the program's life.
   void* handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
-    std::fprintf(stderr, "Mazewend: %s\n", dlerror());
+    std::fprintf(stderr, "%s: %s\n", ProgramName, dlerror());
     return nullptr;
   }
   static SdlLibrary library;
@@ -22,7 +24,7 @@ const SdlLibrary* Load() {
   complete = complete && library.name != nullptr;
   MAZEWEND_SDL_FUNCTIONS(MAZEWEND_SDL_LOOKUP)
 #undef MAZEWEND_SDL_LOOKUP
-  if (!complete) std::fprintf(stderr, "Mazewend: the SDL library lacks a function the game needs\n");
+  if (!complete) std::fprintf(stderr, "%s: the SDL library lacks a function the game needs\n", ProgramName);
   return complete ? &library : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/program_name.h"
 #include "platform/data_folders.h"
 #include "platform/quiet_alsa.h"
 
@@ -52,7 +53,7 @@ bool SdlSoundPlayer::Start() {
 void SdlSoundPlayer::GoSilent() {
   silent_ = true;
   clips_.clear();
-  std::fprintf(stderr, "Mazewend: no sound device, playing without sound\n");
+  std::fprintf(stderr, "%s: no sound device, playing without sound\n", ProgramName);
 }
 
 QStringList SdlSoundPlayer::DefaultFolders() {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/numeric_rules.h"
+#include "core/program_name.h"
 
 namespace mazewend {
 
@@ -10,9 +11,9 @@ namespace {
 
 Integer Capped(Integer count, Single maxSteps) { return count > maxSteps ? CInt(maxSteps) : count; }
 
-// trunc(value / 4), stored as an Integer.
-Integer Quarter(Long value) {
-  const Long quarter = value / 4;  // C++ division drops the fraction toward zero
+// trunc(pixels / PointerPixelsPerSubStep), stored as an Integer.
+Integer SubSteps(Long pixels) {
+  const Long quarter = pixels / PointerPixelsPerSubStep;  // C++ division drops the fraction toward zero
   if (quarter > std::numeric_limits<Integer>::max()) return std::numeric_limits<Integer>::max();
   if (quarter < std::numeric_limits<Integer>::min()) return std::numeric_limits<Integer>::min();
   return static_cast<Integer>(quarter);
@@ -21,33 +22,30 @@ Integer Quarter(Long value) {
 }  // namespace
 
 StepCounts JoystickCounts(Long x, Long y, Single maxSteps) {
-  // The dead zone is lopsided on purpose (34576 and 40960): the left and upper
-  // sides reach MaxSteps, the right and lower sides top out at 6.
   StepCounts counts;
-  counts.L = Capped(CInt(0.00025 * (34576 - x)), maxSteps);
-  counts.R = Capped(CInt(0.00025 * (x - 40960)), maxSteps);
-  counts.U = Capped(CInt(0.00025 * (34576 - y)), maxSteps);
-  counts.D = Capped(CInt(0.00025 * (y - 40960)), maxSteps);
+  counts.L = Capped(CInt(JoystickSubStepsPerUnit * (JoystickDeadZoneLow - x)), maxSteps);
+  counts.R = Capped(CInt(JoystickSubStepsPerUnit * (x - JoystickDeadZoneHigh)), maxSteps);
+  counts.U = Capped(CInt(JoystickSubStepsPerUnit * (JoystickDeadZoneLow - y)), maxSteps);
+  counts.D = Capped(CInt(JoystickSubStepsPerUnit * (y - JoystickDeadZoneHigh)), maxSteps);
   return counts;
 }
 
-StepCounts PointerCounts(const CursorPoint& cursor, const CursorPoint& clientOrigin, Single mouseLeft,
-                         Single mouseTop, Single cellW, Single cellH, Single twipsPerPixelX, Single twipsPerPixelY,
-                         Single maxSteps) {
+StepCounts PointerCounts(const PointerView& view) {
   // The client area's true place, not one worked out from the outer size as
   // if every border were as thick as the side ones: under a frame with a
   // thicker bottom edge that would put the picture a few pixels too low, and
   // the dead zone would no longer be 4 pixels on every side.
-  const Long px = CLng(static_cast<double>(clientOrigin.x) + static_cast<double>(mouseLeft) / twipsPerPixelX);
-  const Long py = CLng(static_cast<double>(clientOrigin.y) + static_cast<double>(mouseTop) / twipsPerPixelY);
-  const double widthPixels = static_cast<double>(cellW) / twipsPerPixelX;
-  const double heightPixels = static_cast<double>(cellH) / twipsPerPixelY;
+  const Long px = CLng(static_cast<double>(view.clientOrigin.x) + static_cast<double>(view.mouseLeft) / TwipsPerPixel);
+  const Long py = CLng(static_cast<double>(view.clientOrigin.y) + static_cast<double>(view.mouseTop) / TwipsPerPixel);
+  const double widthPixels = static_cast<double>(view.cellW) / TwipsPerPixel;
+  const double heightPixels = static_cast<double>(view.cellH) / TwipsPerPixel;
+  const CursorPoint& cursor = view.cursor;
 
   StepCounts counts;
-  counts.L = Capped(Quarter(px - cursor.x), maxSteps);
-  counts.R = Capped(Quarter(CLng(cursor.x - (px + widthPixels))), maxSteps);
-  counts.U = Capped(Quarter(py - cursor.y), maxSteps);
-  counts.D = Capped(Quarter(CLng(cursor.y - (py + heightPixels))), maxSteps);
+  counts.L = Capped(SubSteps(px - cursor.x), view.maxSteps);
+  counts.R = Capped(SubSteps(CLng(cursor.x - (px + widthPixels))), view.maxSteps);
+  counts.U = Capped(SubSteps(py - cursor.y), view.maxSteps);
+  counts.D = Capped(SubSteps(CLng(cursor.y - (py + heightPixels))), view.maxSteps);
   return counts;
 }
 
@@ -78,10 +76,10 @@ void Steering::OnKeyDown(Integer keyCode, Integer /*shift*/) {
   }
   // The key pauses pointer steering even while a piece is being eaten; only
   // its move is dropped then, so the pointer does not take over again the
-  // moment the pause ends.
+  // moment the eating wait ends.
   if (state_.Navigation == NavMouse) state_.Navigation = NavMousePaused;
   if (game_.InSequence()) return;
-  game_.MoveMouse(direction, 3, direction);
+  game_.MoveMouse(direction, KeySubSteps, direction);
 }
 
 void Steering::Tick() {
@@ -112,7 +110,7 @@ void Steering::SteerByJoystick() {
   if (joystick_.GetPosition(state_.JoystickId, position) != 0) {
     // The box is modal; a tick that fires meanwhile must not ask again.
     asking_ = true;
-    const bool tryAnother = messageBox_.AskYesNo(JoystickErrorText, ProgramTitle);
+    const bool tryAnother = messageBox_.AskYesNo(JoystickErrorText, ProgramName);
     asking_ = false;
     if (tryAnother) {
       state_.JoystickId = state_.JoystickId == 0 ? 1 : 0;
@@ -125,12 +123,17 @@ void Steering::SteerByJoystick() {
 }
 
 CursorPoint Steering::SteerByMouse() {
-  const CursorPoint cursor = window_.GetCursorPos();
-  const CursorPoint origin = window_.ClientOrigin();
   const Board& board = game_.GameBoard();
-  MoveByCounts(PointerCounts(cursor, origin, board.MyMouse().Left, board.MyMouse().Top, board.CellW(), board.CellH(),
-                             window_.TwipsPerPixelX(), window_.TwipsPerPixelY(), state_.MaxSteps));
-  return cursor;
+  PointerView view;
+  view.cursor = window_.GetCursorPos();
+  view.clientOrigin = window_.ClientOrigin();
+  view.mouseLeft = board.MyMouse().Left;
+  view.mouseTop = board.MyMouse().Top;
+  view.cellW = board.CellW();
+  view.cellH = board.CellH();
+  view.maxSteps = state_.MaxSteps;
+  MoveByCounts(PointerCounts(view));
+  return view.cursor;
 }
 
 void Steering::MoveByCounts(const StepCounts& counts) {

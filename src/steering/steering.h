@@ -11,8 +11,6 @@ namespace mazewend {
 
 inline constexpr const char* JoystickErrorText =
     QT_TRANSLATE_NOOP("mazewend::core", "Error reading joystick position. Try reading another one?");
-// The question's caption is the program's name, which no language changes.
-inline constexpr const char* ProgramTitle = "Mazewend";
 
 // Key codes of the arrow keys as the key handler receives them.
 inline constexpr Integer KeyLeft = 37;
@@ -28,14 +26,35 @@ struct StepCounts {
   Integer D = 0;
 };
 
+// An arrow key asks for this many sub-steps.
+inline constexpr Integer KeySubSteps = 3;
+
+// A joystick axis (0..65535) asks for one sub-step per 4000 units beyond the
+// dead zone between these two positions. The zone is lopsided on purpose: the
+// left and upper sides reach MaxSteps, the right and lower sides top out at 6.
+inline constexpr double JoystickSubStepsPerUnit = 0.00025;
+inline constexpr Long JoystickDeadZoneLow = 34576;
+inline constexpr Long JoystickDeadZoneHigh = 40960;
+
 // Counts from a joystick position, capped at MaxSteps.
 StepCounts JoystickCounts(Long x, Long y, Single maxSteps);
 
-// Counts from the cursor and the mouse picture's place on the screen: the
-// client area's origin there plus the picture's position in the client area.
-StepCounts PointerCounts(const CursorPoint& cursor, const CursorPoint& clientOrigin, Single mouseLeft,
-                         Single mouseTop, Single cellW, Single cellH, Single twipsPerPixelX, Single twipsPerPixelY,
-                         Single maxSteps);
+// What one pointer tick compares: the pointer and the mouse picture, both
+// placed on the screen.
+struct PointerView {
+  CursorPoint cursor;        // the pointer on the screen, pixels
+  CursorPoint clientOrigin;  // the board's top-left corner on the screen, pixels
+  Single mouseLeft = 0;      // the mouse picture's place on the board, twips
+  Single mouseTop = 0;
+  Single cellW = 0;  // the picture's size, one cell, twips
+  Single cellH = 0;
+  Single maxSteps = 0;
+};
+
+// Pointer steering asks for one sub-step toward a side for every 4 pixels the
+// pointer lies beyond that edge of the mouse picture, up to maxSteps.
+inline constexpr Long PointerPixelsPerSubStep = 4;
+StepCounts PointerCounts(const PointerView& view);
 
 // The direction of the largest count; ties keep the earlier of left, right,
 // up, down, and no positive count leaves DirLeft.
@@ -45,7 +64,7 @@ class Steering {
  public:
   Steering(Game& game, WindowServices& window, Joystick& joystick, MessageBox& messageBox);
 
-  // An arrow key moves up to 3 sub-steps and pauses pointer steering. Other
+  // An arrow key moves up to KeySubSteps sub-steps and pauses pointer steering. Other
   // keys, and the state of Shift, are ignored.
   void OnKeyDown(Integer keyCode, Integer shift);
 

@@ -30,8 +30,6 @@ class WindowServices {
   // game sees the pointer only over its own window, and elsewhere gets the
   // last place seen (or the origin before the first). Pointer steering waits.
   virtual bool IsPointerInSight() { return true; }
-  virtual Single TwipsPerPixelX() = 0;
-  virtual Single TwipsPerPixelY() = 0;
 };
 
 // A joystick position with each axis in 0..65535.

@@ -15,7 +15,7 @@ bool SteeringTickNeeded(const TickSituation& situation) {
 }
 
 int SteeringTickInterval(const TickSituation& situation) {
-  return situation.navigation == NavMousePaused && situation.pointerWatched ? WatchedPauseTickMs : SteeringTickMs;
+  return situation.navigation == NavMousePaused && situation.pointerWatched ? WatchedPausedPointerTickMs : SteeringTickMs;
 }
 
 }  // namespace mazewend

@@ -27,7 +27,7 @@ bool SteeringTickNeeded(const TickSituation& situation);
 // watches. Its motion calls the tick at once, so only a pointer moved without
 // motion (warped by another program) waits for the tick: once a second.
 inline constexpr int SteeringTickMs = 100;
-inline constexpr int WatchedPauseTickMs = 1000;
+inline constexpr int WatchedPausedPointerTickMs = 1000;
 int SteeringTickInterval(const TickSituation& situation);
 
 }  // namespace mazewend

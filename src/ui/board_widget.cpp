@@ -30,8 +30,9 @@ art::Art ArtFor(Picture picture) {
 
 BoardWidget::BoardWidget(const Board& board, const GameState& state, QWidget* parent)
     : QWidget(parent), board_(board), state_(state) {
-  // Keys belong to the main window; the board never takes the focus.
-  setFocusPolicy(Qt::NoFocus);
+  // The board holds the focus so that a screen reader reads it; it takes no
+  // key itself, so every key goes on to the main window.
+  setFocusPolicy(Qt::StrongFocus);
   // Everything is painted, so Qt need not clear the background first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -22,7 +22,10 @@ GameSession::GameSession(QMainWindow& window, WindowServices& windowServices, Se
   // The timer runs only while a tick can act; the switch starts it once the
   // window is shown and in front.
   timerSwitch_ = new SteeringTimerSwitch(window, steeringTimer_, *game_, state_);
-  if (qtHost_) qtHost_->SetSteeringCheck([this] { timerSwitch_->Update(); });
+  if (qtHost_) {
+    qtHost_->SetSteeringCheck([this] { timerSwitch_->Update(); });
+    timerSwitch_->SetBusyCheck([this] { return qtHost_->Busy(); });
+  }
 }
 
 GameSession::~GameSession() {

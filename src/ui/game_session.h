@@ -44,9 +44,10 @@ class GameSession final : public QObject {
   GameState& State() { return state_; }
   const GameState& State() const { return state_; }
   Board& GameBoard() { return board_; }
-  Game& CurrentGame() { return *game_; }
   QTimer& SteeringTimer() { return steeringTimer_; }
   bool InSequence() const { return game_->InSequence(); }
+  // Told of bumps and bites, for a screen reader; null: nobody.
+  void SetGameListener(GameListener* listener) { game_->SetListener(listener); }
 
   // A new maze of MazeWidth x MazeHeight, with the window busy meanwhile.
   void NewGame();

@@ -1,9 +1,12 @@
 #include "ui/game_status_bar.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QStatusBar>
 
 #include "art.h"
+#include "ui/spoken_texts.h"
 #include "ui/status_panel.h"
 
 namespace mazewend {
@@ -16,7 +19,7 @@ struct PanelLook {
   const char* text;
 };
 
-constexpr PanelLook Panels[GameStatusBar::LastPanel + 1] = {
+constexpr PanelLook Panels[PanelCount + 1] = {
     {0, art::Art::SmallStone, ""},
     {1764, art::Art::SmallStone, ""},
     {1764, art::Art::SmallCheese, ""},
@@ -25,10 +28,10 @@ constexpr PanelLook Panels[GameStatusBar::LastPanel + 1] = {
     {2540, art::Art::SmallMouse, QT_TRANSLATE_NOOP("mazewend::GameStatusBar", "Mouse + keyboard")},
 };
 
-constexpr int FirstModePanel = 3;
+constexpr int FirstModePanel = static_cast<int>(Panel::KeyboardMode);
 
 // Pointer steering paused by a key is still pointer steering: the mouse's
-// panel stays, as there is no panel of its own for the pause.
+// panel stays, as paused pointer steering has no panel of its own.
 int ModePanel(Integer navigation) {
   return (navigation == NavMousePaused ? NavMouse : navigation) + FirstModePanel;
 }
@@ -37,7 +40,7 @@ int ModePanel(Integer navigation) {
 
 GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
   bar_.setSizeGripEnabled(false);
-  for (int panel = FirstPanel; panel <= LastPanel; ++panel) {
+  for (int panel = 1; panel <= PanelCount; ++panel) {
     const PanelLook& look = Panels[panel];
     auto* widget = new StatusPanel([picture = look.picture](qreal ratio) { return art::CrispPixmap(picture, ratio); },
                                    QCoreApplication::translate("mazewend::GameStatusBar", look.text), &bar_);
@@ -50,6 +53,7 @@ GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
       widget->setMinimumWidth(TwipsToPixels(look.widthTwips) / 4);
       widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
       bar_.addWidget(widget, 1);
+      widget->setAccessibleName(SpokenTexts::Steering(static_cast<Integer>(panel - FirstModePanel)));
     }
     panels_[panel] = widget;
   }
@@ -58,18 +62,35 @@ GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
   bar_.setFixedHeight(bar_.sizeHint().height());
 }
 
-void GameStatusBar::SetText(int panel, const QString& text) { panels_.at(panel)->SetText(text); }
+void GameStatusBar::SetText(Panel panel, const QString& text) {
+  const int index = static_cast<int>(panel);
+  StatusPanel* widget = panels_.at(index);
+  widget->SetText(text);
+  // The size and the count keep their design width unless a larger desktop
+  // font needs more for the whole text.
+  if (index < FirstModePanel) {
+    widget->setFixedWidth(std::max(TwipsToPixels(Panels[index].widthTwips), widget->sizeHint().width()));
+  }
+}
 
-QString GameStatusBar::Text(int panel) const { return panels_.at(panel)->Text(); }
+QString GameStatusBar::Text(Panel panel) const { return panels_.at(static_cast<int>(panel))->Text(); }
 
-bool GameStatusBar::Shown(int panel) const { return !bar_.isHidden() && !panels_.at(panel)->isHidden(); }
+void GameStatusBar::SetSpokenText(Panel panel, const QString& spoken) {
+  panels_.at(static_cast<int>(panel))->setAccessibleName(spoken);
+}
+
+QString GameStatusBar::SpokenText(Panel panel) const { return panels_.at(static_cast<int>(panel))->accessibleName(); }
+
+bool GameStatusBar::Shown(Panel panel) const {
+  return !bar_.isHidden() && !panels_.at(static_cast<int>(panel))->isHidden();
+}
 
 void GameStatusBar::ShowAsSet(const GameState& state) {
   if (state.NoStatusBar != False) {
     bar_.hide();
     return;
   }
-  for (int panel = FirstModePanel; panel <= LastPanel; ++panel) {
+  for (int panel = FirstModePanel; panel <= PanelCount; ++panel) {
     panels_[panel]->setVisible(panel == ModePanel(state.Navigation));
   }
   bar_.show();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/basic_types.h"
+#include "core/board.h"
 #include "core/game_state.h"
 
 class QStatusBar;
@@ -15,20 +16,20 @@ namespace mazewend {
 
 class StatusPanel;
 
-// Panels 1 to 5, numbered as the board model numbers them: 1 the size, 2 the
-// pieces left, 3 to 5 the keyboard, joystick and mouse modes, of which only
-// the one in use shows.
+// The board's panels in a row: the size, the pieces left, and the keyboard,
+// joystick and mouse modes, of which only the one in use shows.
 class GameStatusBar {
  public:
-  static constexpr int FirstPanel = 1;
-  static constexpr int LastPanel = 5;
 
   // Fills `bar` with the panels; the bar keeps one height from then on.
   explicit GameStatusBar(QStatusBar& bar);
 
-  void SetText(int panel, const QString& text);
-  QString Text(int panel) const;
-  bool Shown(int panel) const;
+  void SetText(Panel panel, const QString& text);
+  QString Text(Panel panel) const;
+  // What a screen reader reads for the panel, in words.
+  void SetSpokenText(Panel panel, const QString& spoken);
+  QString SpokenText(Panel panel) const;
+  bool Shown(Panel panel) const;
   // Hides the bar when the settings turn it off; otherwise shows it with the
   // mode panel of the steering in use.
   void ShowAsSet(const GameState& state);
@@ -37,7 +38,7 @@ class GameStatusBar {
 
  private:
   QStatusBar& bar_;
-  std::array<StatusPanel*, LastPanel + 1> panels_{};
+  std::array<StatusPanel*, PanelCount + 1> panels_{};  // by panel number; element 0 unused
 };
 
 }  // namespace mazewend

@@ -6,15 +6,18 @@
 #include <QStatusBar>
 
 #include "window_icon.h"
+#include "core/program_name.h"
 #include "core/settings.h"
 #include "core/size_list.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/settings_dialog.h"
 #include "ui/arrow_keys.h"
+#include "ui/board_accessible.h"
 #include "ui/board_widget.h"
 #include "ui/game_status_bar.h"
 #include "ui/qt_window_services.h"
 #include "ui/size_menu.h"
+#include "ui/spoken_texts.h"
 #include "ui/window_fitter.h"
 
 namespace mazewend {
@@ -28,9 +31,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
           *this, *windowServices_,
           GameSession::Services{services.random, services.sound, services.joystick, services.messageBox,
                                 services.host, std::move(services.pause)})),
-      boardView_(new BoardWidget(session_->GameBoard(), session_->State(), this)) {
+      boardView_(new BoardWidget(session_->GameBoard(), session_->State(), this)),
+      boardSpeech_(new BoardAccessibility(*boardView_, session_->GameBoard(), session_->State())) {
   // The program's name, the same in every language.
-  setWindowTitle("Mazewend");
+  setWindowTitle(ProgramName);
   setWindowIcon(art::WindowIconSet());
   // Sizable, with minimize and close but no maximize: the window is held at
   // the size that fits the maze.
@@ -49,6 +53,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     if (SteeringTimer().isActive()) OnSteeringTick();
   });
   GameBoard().SetObserver(this);
+  session_->SetGameListener(boardSpeech_);
 
   GameState& state = session_->State();
   ReadSettings(state, settings_);
@@ -62,6 +67,7 @@ MainWindow::~MainWindow() {
   // Nothing may call back into a window that is being torn down: the pointer
   // watch outlives it.
   GameBoard().SetObserver(nullptr);
+  session_->SetGameListener(nullptr);
   windowServices_->SetPausedPointerMoved({});
 }
 
@@ -84,9 +90,11 @@ bool MainWindow::SizeItemChecked(int index) const { return index == sizeMenu_->C
 
 QString MainWindow::SizeCaption(int index) const { return sizeMenu_->Caption(index); }
 
-QString MainWindow::PanelText(int panel) const { return status_->Text(panel); }
+QString MainWindow::PanelText(Panel panel) const { return status_->Text(panel); }
 
-bool MainWindow::PanelShown(int panel) const { return status_->Shown(panel); }
+QString MainWindow::PanelSpokenText(Panel panel) const { return status_->SpokenText(panel); }
+
+bool MainWindow::PanelShown(Panel panel) const { return status_->Shown(panel); }
 
 Single MainWindow::StatusBarHeight() const { return status_->Height(); }
 
@@ -108,10 +116,10 @@ void MainWindow::ChooseSize(int index) {
   if (index != sizeMenu_->Checked()) {
     sizeMenu_->Check(index);
     const SizeEntry& size = sizeMenu_->Size(index);
-    GameBoard().SetPanelText(1, SizeCaption(index).toStdString());
+    GameBoard().SetPanelText(Panel::Size, SizeCaption(index).toStdString());
     State().MazeWidth = size.W;
     State().MazeHeight = size.H;
-    fitter_->FitToMaze(true);
+    fitter_->FitChosenSize();
   } else {
     sizeMenu_->Check(index);
   }
@@ -130,6 +138,7 @@ void MainWindow::OpenSettings() {
   if (session_->InSequence()) return;
   SettingsDialog dialog(*this, this);
   dialog.exec();
+  fitter_->RemapIfPending();
   session_->UpdateSteeringTimer();
 }
 
@@ -177,14 +186,27 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   OnKeyDown(key, ShiftState(event->modifiers()));
 }
 
-void MainWindow::BoardReplaced() { boardView_->BoardReplaced(); }
+void MainWindow::BoardReplaced() {
+  boardView_->BoardReplaced();
+  boardSpeech_->BoardReplaced();
+}
 
-void MainWindow::AreaChanged(const TwipRect& area) { boardView_->AreaChanged(area); }
+void MainWindow::AreaChanged(const TwipRect& area) {
+  boardView_->AreaChanged(area);
+  boardSpeech_->BoardChanged();
+}
 
-void MainWindow::PanelTextChanged(int panel) {
+void MainWindow::PanelTextChanged(Panel panel) {
   const QString text = QString::fromStdString(GameBoard().PanelText(panel));
   status_->SetText(panel, text);
-  Q_EMIT panelTextChanged(panel, text);
+  if (panel == Panel::Size && sizeMenu_->Checked() >= 0) {
+    const SizeEntry& size = sizeMenu_->Size(sizeMenu_->Checked());
+    status_->SetSpokenText(Panel::Size, SpokenTexts::SizePanel(size.W, size.H));
+  } else if (panel == Panel::CheeseLeft) {
+    status_->SetSpokenText(Panel::CheeseLeft, SpokenTexts::PiecesLeft(State().CheeseCount - State().EatenCount));
+    boardSpeech_->BoardChanged();
+  }
+  Q_EMIT statusTextChanged(panel, text);
 }
 
 }  // namespace mazewend

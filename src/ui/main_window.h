@@ -20,6 +20,7 @@
 
 namespace mazewend {
 
+class BoardAccessibility;
 class BoardWidget;
 class GameStatusBar;
 class QtWindowServices;
@@ -61,25 +62,27 @@ class MainWindow final : public QMainWindow, public SettingsHost, private BoardO
   void OpenAbout();
   void Exit() { close(); }
 
-  GameSession& Session() { return *session_; }
   Board& GameBoard() { return session_->GameBoard(); }
-  Game& CurrentGame() { return session_->CurrentGame(); }
   QTimer& SteeringTimer() { return session_->SteeringTimer(); }
   BoardWidget& BoardView() { return *boardView_; }
+  BoardAccessibility& BoardSpeech() { return *boardSpeech_; }
   QtWindowServices& Window() { return *windowServices_; }
-  GameStatusBar& Status() { return *status_; }
   // Runs after the window's size was changed from outside, until it settles.
   const QTimer& SizeSettleTimer() const;
   QString SizeCaption(int index) const;
-  QString PanelText(int panel) const;
-  bool PanelShown(int panel) const;
+  QString PanelText(Panel panel) const;
+  // What a screen reader reads for the panel.
+  QString PanelSpokenText(Panel panel) const;
+  bool PanelShown(Panel panel) const;
   // The status bar's height in twips, shown or not.
   Single StatusBarHeight() const;
 
  Q_SIGNALS:
   // The window moved, was resized or shown.
   void layoutChanged();
-  void panelTextChanged(int panel, const QString& text);
+  // The status bar shows a new text in `panel`, whether the bar is visible
+  // or not (the board model told the window, through PanelTextChanged).
+  void statusTextChanged(Panel panel, const QString& text);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -92,7 +95,7 @@ class MainWindow final : public QMainWindow, public SettingsHost, private BoardO
   // BoardObserver
   void BoardReplaced() override;
   void AreaChanged(const TwipRect& area) override;
-  void PanelTextChanged(int panel) override;
+  void PanelTextChanged(Panel panel) override;
 
   void BuildMenus();
   void GeometryChanged();
@@ -105,6 +108,7 @@ class MainWindow final : public QMainWindow, public SettingsHost, private BoardO
   std::unique_ptr<QtWindowServices> windowServices_;
   std::unique_ptr<GameSession> session_;
   BoardWidget* boardView_;
+  BoardAccessibility* boardSpeech_;
   SizeMenu* sizeMenu_ = nullptr;
   std::unique_ptr<GameStatusBar> status_;
   std::unique_ptr<WindowFitter> fitter_;

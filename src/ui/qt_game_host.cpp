@@ -1,14 +1,48 @@
 #include "ui/qt_game_host.h"
 
-#include <chrono>
-#include <thread>
-
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
 
 namespace mazewend {
 
+// Swallows the player's input to every window of the program. Pointer motion
+// passes: it only moves the hover, and pointer steering reads the pointer's
+// position itself, not the events.
+class QtGameHost::InputDrop final : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::NonClientAreaMouseButtonPress:
+      case QEvent::NonClientAreaMouseButtonRelease:
+      case QEvent::NonClientAreaMouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease:
+        return true;
+      default:
+        return QObject::eventFilter(watched, event);
+    }
+  }
+};
+
 QtGameHost::QtGameHost(QWidget& window, QTimer& steeringTimer, SoundPlayer& sound, Pause pause)
     : window_(window), timer_(steeringTimer), sound_(sound), pause_(std::move(pause)) {}
+
+QtGameHost::~QtGameHost() {
+  if (inputDrop_ && qApp != nullptr) qApp->removeEventFilter(inputDrop_.get());
+}
 
 void QtGameHost::ProcessPendingEvents() {
   // Pending events are processed only inside an eating or winning sequence,
@@ -19,25 +53,40 @@ void QtGameHost::ProcessPendingEvents() {
 
 void QtGameHost::PlaySound(std::string_view fileName) { sound_.Play(fileName); }
 
+void QtGameHost::HoldInput(bool hold) {
+  inputHolds_ += hold ? 1 : -1;
+  if (hold && inputHolds_ == 1) {
+    if (!inputDrop_) inputDrop_ = std::make_unique<InputDrop>();
+    qApp->installEventFilter(inputDrop_.get());
+  } else if (!hold && inputHolds_ == 0) {
+    qApp->removeEventFilter(inputDrop_.get());
+  }
+}
+
 void QtGameHost::Sleep(int milliseconds) {
   if (pause_) {
     pause_(milliseconds);
     return;
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  HoldInput(true);
+  // A precise timer never fires early. The loop also ends when the program
+  // is told to quit, so closing the window during a pause is not delayed.
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
+  HoldInput(false);
 }
 
 void QtGameHost::SetBusy(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  HoldInput(busy);
   if (busy) {
-    // A window not yet on the screen takes no input and shows no cursor, so
-    // the first maze, made before the window is shown, leaves it alone.
-    if (window_.isVisible()) {
-      window_.setEnabled(false);
-      window_.setCursor(Qt::WaitCursor);
-    }
+    // A window not yet on the screen shows no cursor, so the first maze,
+    // made before the window is shown, leaves it alone.
+    if (window_.isVisible()) window_.setCursor(Qt::WaitCursor);
     timer_.stop();
   } else {
-    window_.setEnabled(true);  // nothing to do where it was never disabled
     if (steeringCheck_) {
       steeringCheck_();
     } else {

@@ -80,11 +80,34 @@ int QtWindowServices::MenuBarHeight() const {
   return forWidth > 0 ? forWidth : menu->sizeHint().height();
 }
 
+namespace {
+
+// Room kept for a title bar that a Wayland compositor draws itself (kwin's
+// and sway's are 25 to 30 pixels): Qt cannot measure such a frame.
+constexpr int CompositorTitleBarAllowance = 32;
+
+}  // namespace
+
 PixelRect QtWindowServices::WorkArea() const {
   const QScreen* screen = window_.screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+  QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+  if (CompositorDrawsFrame()) area.setTop(area.top() + CompositorTitleBarAllowance);
   return PixelRect{area.x(), area.y(), area.x() + area.width(), area.y() + area.height()};
+}
+
+// On Wayland a decorated window without a frame of Qt's own is framed by
+// the compositor. Before the window is first shown Qt has drawn no frame
+// either; the refit for the first frame then measures Qt's.
+bool QtWindowServices::CompositorDrawsFrame() const {
+  return OnWayland() && !(window_.windowFlags() & Qt::FramelessWindowHint) && FrameMargins().isNull();
+}
+
+bool QtWindowServices::CanPlaceWindow() const { return !OnWayland(); }
+
+void QtWindowServices::Remap() {
+  window_.hide();
+  window_.show();
 }
 
 QMargins QtWindowServices::FrameMargins() const {
@@ -100,8 +123,12 @@ void QtWindowServices::MoveOuter(const QRect& outer) {
   // window's position without the window ever going there, and the pointer,
   // which Qt reports relative to where the window really is, would then be
   // taken for somewhere else.
-  if (!OnWayland()) window_.move(outer.topLeft());
+  //
+  // The size goes first: a large window sent to the place of a small one
+  // would stick out of the screen, and window managers push such a window
+  // back in, away from the place asked for.
   ResizeOuter(outer.size());
+  if (!OnWayland()) window_.move(outer.topLeft());
 }
 
 void QtWindowServices::ResizeOuter(const QSize& outer) {

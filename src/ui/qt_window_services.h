@@ -37,10 +37,9 @@ class QtWindowServices final : public WindowServices {
   // The client rectangle: left and top 0, right and bottom the client size.
   PixelRect GetClientRect();
   bool IsPointerInSight() override;
-  Single TwipsPerPixelX() override { return TwipsPerPixel; }
-  Single TwipsPerPixelY() override { return TwipsPerPixel; }
 
-  // The work area of the window's screen, in pixels.
+  // The room the window has on its screen, in pixels: the work area, less a
+  // title bar that a Wayland compositor draws and Qt cannot measure.
   PixelRect WorkArea() const;
   // Places the outer rectangle (pixels): its top-left, then its size. Only
   // the size on Wayland, where the compositor alone places windows.
@@ -50,6 +49,11 @@ class QtWindowServices final : public WindowServices {
   bool IsMaximizedOrFullScreen() const;
   // Back to the normal state, where the window manager restores the held size.
   void LeaveMaximizedOrFullScreen();
+  // False on Wayland, where the compositor alone places windows.
+  bool CanPlaceWindow() const;
+  // Unmaps and maps the window again, so that the compositor places it
+  // afresh, as a new window, wholly on the screen where it fits.
+  void Remap();
   // The frame the window manager adds around Qt's geometry, as known now.
   QMargins FrameMargins() const;
 
@@ -57,6 +61,7 @@ class QtWindowServices final : public WindowServices {
   static bool OnWayland();
   // Every screen shows Qt's pixels one to one (no scaling).
   static bool UnscaledScreens();
+  bool CompositorDrawsFrame() const;
   int MenuBarHeight() const;
 
   QMainWindow& window_;

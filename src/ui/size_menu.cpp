@@ -4,6 +4,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/spoken_menu_item.h"
+#include "ui/spoken_texts.h"
+
 namespace mazewend {
 
 SizeMenu::SizeMenu(QMenuBar& bar, const QString& title, std::function<void(int)> chosen)
@@ -27,6 +30,7 @@ void SizeMenu::SetSizes(const std::vector<SizeEntry>& sizes) {
   for (size_t i = 0; i < items_.size(); ++i) {
     const QString caption = QString::fromStdString(SizeCaption(sizes_[i].W, sizes_[i].H));
     if (items_[i]->text().remove('&') != caption) items_[i]->setText(caption);
+    SetSpokenName(items_[i], SpokenTexts::Size(sizes_[i].W, sizes_[i].H));
   }
   Check(-1);
 }

@@ -3,19 +3,18 @@
 #include <cstdio>
 
 #include "ui/board_widget.h"
-#include "ui/game_status_bar.h"
 #include "ui/main_window.h"
 
 namespace mazewend {
 
 StatePrinter::StatePrinter(MainWindow& window) : window_(window) {
-  for (int panel = 1; panel <= 2; ++panel) PrintPanel(panel, window.PanelText(panel));
-  connect(&window, &MainWindow::panelTextChanged, this, &StatePrinter::PrintPanel);
+  for (const Panel panel : {Panel::Size, Panel::CheeseLeft}) PrintPanel(panel, window.PanelText(panel));
+  connect(&window, &MainWindow::statusTextChanged, this, &StatePrinter::PrintPanel);
   connect(&window, &MainWindow::layoutChanged, this, &StatePrinter::PrintLayout);
 }
 
-void StatePrinter::PrintPanel(int panel, const QString& text) {
-  std::printf("panel %d: \"%s\"\n", panel, qPrintable(text));
+void StatePrinter::PrintPanel(Panel panel, const QString& text) {
+  std::printf("panel %d: \"%s\"\n", static_cast<int>(panel), qPrintable(text));
   std::fflush(stdout);
 }
 
@@ -23,7 +22,7 @@ void StatePrinter::PrintLayout() {
   const BoardWidget& board = window_.BoardView();
   const QPoint topLeft = board.mapToGlobal(QPoint(0, 0));
   QString mode;
-  for (int panel = 3; panel <= GameStatusBar::LastPanel; ++panel) {
+  for (const Panel panel : {Panel::KeyboardMode, Panel::JoystickMode, Panel::MouseMode}) {
     if (window_.PanelShown(panel)) mode = window_.PanelText(panel);
   }
   std::printf("board %d %d %d %d mode \"%s\"\n", topLeft.x(), topLeft.y(), board.width(), board.height(),

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include "core/board.h"
+
 namespace mazewend {
 
 class MainWindow;
@@ -18,7 +20,7 @@ class StatePrinter final : public QObject {
   explicit StatePrinter(MainWindow& window);
 
  private:
-  void PrintPanel(int panel, const QString& text);
+  void PrintPanel(Panel panel, const QString& text);
   void PrintLayout();
 
   MainWindow& window_;

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLayoutItem>
+#include <QMargins>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
@@ -18,6 +19,10 @@ namespace mazewend {
 namespace {
 
 constexpr int PictureSide = 16;
+// As a picture label and a text label in a row lay out.
+const QMargins RowMargins(2, 1, 2, 1);
+constexpr int RowSpacing = 3;
+const QString Ellipsis = QStringLiteral("\u2026");
 // As a label measures and draws a line of plain text.
 constexpr int MeasureFlags = Qt::AlignLeft | Qt::TextExpandTabs;
 constexpr int DrawFlags = MeasureFlags | Qt::AlignVCenter | Qt::TextForceLeftToRight;
@@ -28,7 +33,12 @@ class StatusPanelAccessible final : public QAccessibleWidget {
   explicit StatusPanelAccessible(StatusPanel* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return static_cast<StatusPanel*>(widget())->Text();
+    // The spoken name, where the panel has one, says in words what the text
+    // shows in figures.
+    if (kind == QAccessible::Name) {
+      const QString spoken = widget()->accessibleName();
+      return spoken.isEmpty() ? static_cast<StatusPanel*>(widget())->Text() : spoken;
+    }
     return QAccessibleWidget::text(kind);
   }
 };
@@ -39,14 +49,15 @@ QAccessibleInterface* MakeStatusPanelAccessible(const QString&, QObject* object)
 }
 
 // The place of the picture or of the text in the panel's row, sized as the
-// label it stands for: the picture fixed at 16 x 16, the text at least as
-// wide as its measure and free to grow.
+// label it stands for: the picture fixed at 16 x 16, the text as wide as its
+// measure and free to grow, or to shrink to its ellipsis.
 class RowItem final : public QLayoutItem {
  public:
-  explicit RowItem(std::function<QSize()> size, QSize maximum) : size_(std::move(size)), maximum_(maximum) {}
+  RowItem(std::function<QSize()> size, std::function<QSize()> minimum, QSize maximum)
+      : size_(std::move(size)), minimum_(std::move(minimum)), maximum_(maximum) {}
 
   QSize sizeHint() const override { return size_(); }
-  QSize minimumSize() const override { return size_(); }
+  QSize minimumSize() const override { return minimum_(); }
   QSize maximumSize() const override { return maximum_; }
   Qt::Orientations expandingDirections() const override { return {}; }
   bool isEmpty() const override { return false; }
@@ -55,6 +66,7 @@ class RowItem final : public QLayoutItem {
 
  private:
   std::function<QSize()> size_;
+  std::function<QSize()> minimum_;
   QSize maximum_;
   QRect rect_;
 };
@@ -68,12 +80,19 @@ StatusPanel::StatusPanel(PictureMaker makePicture, const QString& text, QWidget*
     : QWidget(parent),
       makePicture_(std::move(makePicture)),
       text_(text),
-      pictureItem_(new RowItem([] { return QSize(PictureSide, PictureSide); }, QSize(PictureSide, PictureSide))),
-      textItem_(new RowItem([this] { return TextSize(); }, QSize(QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX))) {
+      pictureItem_(new RowItem([] { return QSize(PictureSide, PictureSide); },
+                               [] { return QSize(PictureSide, PictureSide); }, QSize(PictureSide, PictureSide))),
+      textItem_(new RowItem([this] { return TextSize(); },
+                            [this] {
+                              const QSize text = TextSize();
+                              return QSize(std::min(text.width(), fontMetrics().horizontalAdvance(Ellipsis)),
+                                           text.height());
+                            },
+                            QSize(QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX))) {
   QAccessible::installFactory(MakeStatusPanelAccessible);  // Qt keeps one of each
   auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(2, 1, 2, 1);
-  layout->setSpacing(3);
+  layout->setContentsMargins(RowMargins);
+  layout->setSpacing(RowSpacing);
   layout->addItem(pictureItem_);
   layout->addItem(textItem_);
   layout->setStretch(1, 1);
@@ -84,6 +103,7 @@ void StatusPanel::SetText(const QString& text) {
   if (text == text_) return;
   text_ = text;
   TextSizeChanged();
+  UpdateToolTip();
   update();
   if (isVisible()) {
     QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -140,14 +160,39 @@ void StatusPanel::paintEvent(QPaintEvent*) {
   }
   painter.setClipRect(pictureRect);
   panelStyle->drawItemPixmap(&painter, pictureRect, Qt::AlignLeft | Qt::AlignVCenter, picture);
-  // The text is drawn over the picture where a squeezed row overlaps them.
-  const QRect textRect = textItem_->geometry();
+  // The text is drawn over the picture where a squeezed row overlaps them,
+  // and cut short with an ellipsis where the panel ends before it does.
+  QRect textRect = textItem_->geometry();
+  textRect.setRight(std::min(textRect.right(), rect().right() - RowMargins.right()));
   painter.setClipRect(textRect);
-  panelStyle->drawItemText(&painter, textRect, DrawFlags, palette(), isEnabled(), text_, foregroundRole());
+  panelStyle->drawItemText(&painter, textRect, DrawFlags, palette(), isEnabled(), ShownText(), foregroundRole());
+}
+
+int StatusPanel::TextRoom() const {
+  return std::max(0, width() - RowMargins.left() - PictureSide - RowSpacing - RowMargins.right());
+}
+
+QString StatusPanel::ShownText() const {
+  if (TextSize().width() <= TextRoom()) return text_;
+  return fontMetrics().elidedText(text_, Qt::ElideRight, TextRoom(), MeasureFlags);
+}
+
+void StatusPanel::UpdateToolTip() {
+  // The whole text where the panel shows only part of it.
+  const QString tip = ShownText() == text_ ? QString() : text_;
+  if (toolTip() != tip) setToolTip(tip);
+}
+
+void StatusPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  UpdateToolTip();
 }
 
 void StatusPanel::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) TextSizeChanged();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    TextSizeChanged();
+    UpdateToolTip();
+  }
   QWidget::changeEvent(event);
 }
 

@@ -13,8 +13,10 @@ namespace mazewend {
 
 // A 16 x 16 picture before a text, painted by the panel itself. It measures,
 // looks and squeezes as a picture label and a text label in a row would
-// (margins 2, 1, 2, 1; 3 between them). Screen readers read the text as the
-// panel's name; a new text is announced while the panel is on the screen.
+// (margins 2, 1, 2, 1; 3 between them). A text longer than the panel ends in
+// "…", and the panel's tool tip then holds all of it. Screen readers read the
+// whole text as the panel's name; a new text is announced while the panel is
+// on the screen.
 class StatusPanel final : public QWidget {
   Q_OBJECT
  public:
@@ -31,6 +33,7 @@ class StatusPanel final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -38,6 +41,11 @@ class StatusPanel final : public QWidget {
   // changes.
   QSize TextSize() const;
   void TextSizeChanged();
+  // The width the text has, and the text as it fits there: whole, or cut
+  // short with an ellipsis.
+  int TextRoom() const;
+  QString ShownText() const;
+  void UpdateToolTip();
   QPixmap PictureFor(qreal devicePixelRatio) const;
 
   mutable PictureMaker makePicture_;  // until the picture is made

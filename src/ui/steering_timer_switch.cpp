@@ -17,8 +17,9 @@ TickSituation SteeringTimerSwitch::Situation() const {
   situation.inFront = QApplication::activeWindow() == &window_;
   situation.minimized = window_.isMinimized();
   situation.modalOpen = QApplication::activeModalWidget() != nullptr;
-  // The window is disabled while a new maze is built.
-  situation.sequenceRunning = game_.InSequence() || !window_.isEnabled();
+  // The window is busy while a new maze is built; a disabled window takes no
+  // input either.
+  situation.sequenceRunning = game_.InSequence() || (busy_ && busy_()) || !window_.isEnabled();
   situation.navigation = state_.Navigation;
   situation.pointerWatched = pointerWatched_ && pointerWatched_();
   return situation;

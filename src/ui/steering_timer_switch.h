@@ -25,6 +25,8 @@ class SteeringTimerSwitch final : public QObject {
 
   // Whether the platform reports pointer motion by itself now.
   void SetPointerWatched(std::function<bool()> watched) { pointerWatched_ = std::move(watched); }
+  // Whether the window is busy with a new maze.
+  void SetBusyCheck(std::function<bool()> busy) { busy_ = std::move(busy); }
 
   void Update();
   TickSituation Situation() const;
@@ -38,6 +40,7 @@ class SteeringTimerSwitch final : public QObject {
   const Game& game_;
   const GameState& state_;
   std::function<bool()> pointerWatched_;
+  std::function<bool()> busy_;
 };
 
 }  // namespace mazewend

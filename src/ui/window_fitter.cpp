@@ -1,5 +1,6 @@
 #include "ui/window_fitter.h"
 
+#include <QApplication>
 #include <QMainWindow>
 
 #include "ui/qt_window_services.h"
@@ -24,6 +25,9 @@ WindowFitter::WindowFitter(QMainWindow& window, QtWindowServices& services, Game
   settleTimer_.setSingleShot(true);
   settleTimer_.setInterval(SettleMilliseconds);
   QObject::connect(&settleTimer_, &QTimer::timeout, [this] { HoldSize(); });
+  remapTimer_.setSingleShot(true);
+  remapTimer_.setInterval(0);
+  QObject::connect(&remapTimer_, &QTimer::timeout, [this] { RemapIfPending(); });
   holdTimer_.setSingleShot(true);
   holdTimer_.setInterval(0);
   QObject::connect(&holdTimer_, &QTimer::timeout, [this] { HoldSize(); });
@@ -32,33 +36,51 @@ WindowFitter::WindowFitter(QMainWindow& window, QtWindowServices& services, Game
 void WindowFitter::MeasureFrame() {
   const PixelRect outer = services_.GetWindowRect();
   const PixelRect client = services_.GetClientRect();
-  mazewend::MeasureFrame(state_, outer.Right - outer.Left, outer.Bottom - outer.Top, client.Right, client.Bottom,
-                         services_.TwipsPerPixelX(), services_.TwipsPerPixelY());
+  mazewend::MeasureFrame(state_, outer.Right - outer.Left, outer.Bottom - outer.Top, client.Right, client.Bottom);
   fittedFrame_ = services_.FrameMargins();
 }
 
 ClientLimits WindowFitter::MeasureWorkArea() {
   workArea_ = services_.WorkArea();
-  return mazewend::MeasureWorkArea(state_, workArea_, services_.TwipsPerPixelX(), services_.TwipsPerPixelY(),
-                                   statusBarHeight_());
+  return mazewend::MeasureWorkArea(state_, workArea_, statusBarHeight_());
 }
 
 void WindowFitter::FitToMaze(bool place) {
-  const WindowPlacement placement =
-      KeepInWorkArea(FitWindow(state_, cellW_, cellH_, statusBarHeight_()), state_.FormHeight + state_.FrameHeight,
-                     workArea_, services_.TwipsPerPixelX(), services_.TwipsPerPixelY());
+  // FitWindow sets the FormHeight that the work area's bounds then need.
+  const WindowPlacement fitted = FitWindow(state_, cellW_, cellH_, statusBarHeight_());
+  const WindowPlacement placement = KeepInWorkArea(fitted, state_.FormHeight + state_.FrameHeight, workArea_);
   const QSize size(TwipsToPixels(placement.Width), TwipsToPixels(placement.Height));
   if (place) {
     services_.MoveOuter(QRect(QPoint(TwipsToPixels(placement.Left), TwipsToPixels(placement.Top)), size));
   } else {
     services_.ResizeOuter(size);
   }
-  const Single shortfall = Shortfall(state_, cellH_, services_.GetClientRect().Bottom, services_.TwipsPerPixelY(),
-                                     statusBarHeight_());
+  const Single shortfall = Shortfall(state_, cellH_, services_.GetClientRect().Bottom, statusBarHeight_());
   if (shortfall > 0) {
     state_.FormHeight = state_.FormHeight + shortfall;
     HoldSize();
   }
+}
+
+// Where the game cannot place its window (Wayland), a window that changes
+// size keeps its top-left corner: it is not centred again, and it may grow
+// off the screen. Mapped afresh, it is placed as a new window: kwin, mutter
+// and sway centre it, weston puts it wholly on the screen where it fits.
+void WindowFitter::FitChosenSize() {
+  const QSize before = window_.frameGeometry().size();
+  FitToMaze(true);
+  if (!services_.CanPlaceWindow() && window_.isVisible() && HeldSize() != before) {
+    remapPending_ = true;
+    remapTimer_.start();
+  }
+}
+
+// Not while a dialog of the window is open (OK in Settings fits the window
+// before the dialog closes): the dialog's parent would be unmapped under it.
+void WindowFitter::RemapIfPending() {
+  if (!remapPending_ || QApplication::activeModalWidget() != nullptr) return;
+  remapPending_ = false;
+  if (window_.isVisible() && !window_.isMinimized()) services_.Remap();
 }
 
 QSize WindowFitter::HeldSize() const {

@@ -31,6 +31,11 @@ class WindowFitter {
   // Sizes the window around MazeWidth x MazeHeight; `place` also moves it
   // about the work area's centre.
   void FitToMaze(bool place);
+  // FitToMaze with the window placed for a size the player chose; on
+  // Wayland a window of a new size is mapped afresh right after.
+  void FitChosenSize();
+  // The fresh map a grown window still waits for, once no dialog is open.
+  void RemapIfPending();
   // Puts the window back to FormWidth x FormHeight unless it is minimized;
   // a maximized or full-screen window leaves that state instead.
   void HoldSize();
@@ -62,6 +67,8 @@ class WindowFitter {
   bool firstFrameSeen_ = false;
   QTimer settleTimer_;
   QTimer holdTimer_;
+  QTimer remapTimer_;
+  bool remapPending_ = false;
 };
 
 }  // namespace mazewend

@@ -32,12 +32,12 @@ int CountOf(const Calls& calls, const std::string& call) {
   return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
-// The host calls of the two pauses and of the chew.
-const std::string EatingPause = "sleep " + std::to_string(EatingPauseMs);
-const std::string WinningPause = "sleep " + std::to_string(WinningPauseMs);
+// The host calls of the eating and winning waits and of the chew.
+const std::string EatingWait = "sleep " + std::to_string(EatingWaitMs);
+const std::string WinningWait = "sleep " + std::to_string(WinningWaitMs);
 const std::string Chew = std::string("sound ") + EatingSound;
 
-const Calls EatOnePiece = {"events", Chew, EatingPause, "events"};
+const Calls EatOnePiece = {"events", Chew, EatingWait, "events"};
 
 TEST(Eating, LeadingEdgeEnteringTheCellEats) {
   LaidOutGame laid(Row0(".c.c...."));
@@ -100,7 +100,7 @@ TEST(Eating, AnEatenPieceIsNeverEatenAgain) {
   EXPECT_EQ(CountOf(laid.host.calls, Chew), 1);
   EXPECT_EQ(CountOf(laid.host.calls, "busy on"), 0);
   EXPECT_EQ(laid.state.EatenCount, 1);
-  EXPECT_EQ(laid.board.PanelText(2), "2");
+  EXPECT_EQ(laid.board.PanelText(Panel::CheeseLeft), "2");
   for (Integer piece : {2, 3}) {
     EXPECT_EQ(laid.state.Cheeses[piece].Eaten, False) << piece;
     EXPECT_TRUE(laid.board.Cheese(piece).Visible) << piece;
@@ -119,8 +119,8 @@ TEST(Winning, PiecesCountDownAndTheLastOneStartsANewMaze) {
 
   // The winning call: the piece's own pause, panel 2 at "0", then the busy
   // pause with the new maze built inside it.
-  const Calls expected = {"events",     Chew,      EatingPause, "events",
-                          "panel 2 = 0", "busy on", "events",    WinningPause,
+  const Calls expected = {"events",     Chew,      EatingWait, "events",
+                          "panel 2 = 0", "busy on", "events",    WinningWait,
                           "panel 2 = 1", "board replaced", "busy off"};
   EXPECT_EQ(lastCall, expected);
 
@@ -145,8 +145,8 @@ TEST(Winning, EachPieceIsEatenOnceAndPanelTwoCountsDown) {
                [](const std::string& call) { return call.rfind("panel", 0) == 0; });
   EXPECT_EQ(panels, (Calls{"panel 2 = 2", "panel 2 = 1", "panel 2 = 0", "panel 2 = 1"}));
   EXPECT_EQ(CountOf(laid.host.calls, Chew), 3);
-  EXPECT_EQ(CountOf(laid.host.calls, EatingPause), 3);
-  EXPECT_EQ(CountOf(laid.host.calls, WinningPause), 1);
+  EXPECT_EQ(CountOf(laid.host.calls, EatingWait), 3);
+  EXPECT_EQ(CountOf(laid.host.calls, WinningWait), 1);
 }
 
 // Input queued during a pause, delivered while the pending events run.
@@ -216,7 +216,7 @@ TEST_P(InputDuringThePause, NeverReplacesTheGameMidSequence) {
 
   EXPECT_EQ(CountOf(laid.host.calls, Chew), 1);
   EXPECT_EQ(CountOf(laid.host.calls, "board replaced"), 1);
-  EXPECT_EQ(CountOf(laid.host.calls, WinningPause), 1);
+  EXPECT_EQ(CountOf(laid.host.calls, WinningWait), 1);
   EXPECT_EQ(laid.host.calls.back(), "busy off");
   EXPECT_EQ(laid.state.EatenCount, 0);
   EXPECT_EQ(laid.state.CheeseCount, 1);

@@ -75,7 +75,7 @@ class NewGameTest : public ::testing::Test {
       EXPECT_TRUE(board.Cheese(i).Visible);
       EXPECT_EQ(CellOf(board.Cheese(i), board), Cell(state.Cheeses[i].X, state.Cheeses[i].Y));
     }
-    EXPECT_EQ(board.PanelText(2), std::to_string(state.CheeseCount));
+    EXPECT_EQ(board.PanelText(Panel::CheeseLeft), std::to_string(state.CheeseCount));
     EXPECT_EQ(board.MyMouseTag(), "-1");
     EXPECT_EQ(board.MyMouse().Image, board.DirMouse(state.StartDirection));
     EXPECT_EQ(CellOf(board.MyMouse(), board), Cell(state.StartX, state.StartY));
@@ -108,7 +108,7 @@ TEST_F(NewGameTest, FirstGameUsesDesignPicturesAndNumbersStonesByColumn) {
   EXPECT_EQ(StoneCells(board), expected);
   EXPECT_EQ(state.CheeseCount, 1);
   ExpectBoardMatchesState();
-  EXPECT_EQ(board.PanelText(2), "1");
+  EXPECT_EQ(board.PanelText(Panel::CheeseLeft), "1");
   EXPECT_EQ(std::count(log.begin(), log.end(), "board replaced"), 1);
   EXPECT_TRUE(host.calls.empty());
 }
@@ -126,7 +126,7 @@ TEST_F(NewGameTest, NextGameLeavesNothingOfTheLastBoard) {
     EXPECT_LT(cell.second, 5);
     EXPECT_EQ(state.Grid[cell.first][cell.second], 0);
   }
-  EXPECT_EQ(board.PanelText(2), "1");
+  EXPECT_EQ(board.PanelText(Panel::CheeseLeft), "1");
 }
 
 TEST_F(NewGameTest, FakeStonesOnlyOnPlainPassages) {

@@ -9,7 +9,6 @@ namespace mazewend {
 namespace {
 
 constexpr Single Cell = 480;
-constexpr Single Tpp = 15;
 
 TEST(SizeCaptions, NumbersPaddedToTwoCharacters) {
   // The Size menu's columns line up because every number takes two places.
@@ -48,7 +47,7 @@ TEST_P(SizeListTest, ListForWorkArea) {
   state.FrameWidth = c.frameWidth;
   state.FrameHeight = c.frameHeight;
   state.NoStatusBar = ToTruth(!c.statusBar);
-  const ClientLimits limits = MeasureWorkArea(state, c.workArea, Tpp, Tpp, c.statusBarHeight);
+  const ClientLimits limits = MeasureWorkArea(state, c.workArea, c.statusBarHeight);
   EXPECT_EQ(Captions(BuildSizeList(SizeEntry{8, 5}, Cell, Cell, limits)), c.expected);
 }
 

@@ -6,14 +6,13 @@ namespace mazewend {
 namespace {
 
 constexpr Single Cell = 480;
-constexpr Single Tpp = 15;
 
 TEST(WorkArea, CentreAndLimits) {
   GameState state;
   state.FrameWidth = 120;
   state.FrameHeight = 690;
   state.NoStatusBar = False;
-  const ClientLimits limits = MeasureWorkArea(state, PixelRect{100, 40, 1124, 780}, Tpp, Tpp, 270);
+  const ClientLimits limits = MeasureWorkArea(state, PixelRect{100, 40, 1124, 780}, 270);
   EXPECT_EQ(state.CenterX, 612 * 15);
   EXPECT_EQ(state.CenterY, 410 * 15);
   EXPECT_EQ(limits.MaxClientWidth, 15240);
@@ -40,16 +39,16 @@ TEST(Fitting, MoveAndShortfall) {
   EXPECT_EQ(shown.Width, 3870);
   EXPECT_EQ(shown.Height, 2730);
   // After that move the client is (2730 - 705) / 15 = 135 pixels high.
-  EXPECT_EQ(Shortfall(state, Cell, 135, Tpp, 330), 705);
-  EXPECT_EQ(Shortfall(state, Cell, 182, Tpp, 330), 0);
+  EXPECT_EQ(Shortfall(state, Cell, 135, 330), 705);
+  EXPECT_EQ(Shortfall(state, Cell, 182, 330), 0);
 
   state.NoStatusBar = True;
   const WindowPlacement hidden = FitWindow(state, Cell, Cell, 330);
   EXPECT_EQ(state.FormHeight, 2400);
   // The bar's height is subtracted from the top even when it is hidden.
   EXPECT_EQ(hidden.Top, 5550 - 1200 - 330);
-  EXPECT_EQ(Shortfall(state, Cell, 113, Tpp, 330), 2400 - 113 * 15);
-  EXPECT_LT(Shortfall(state, Cell, 200, Tpp, 330), 0);
+  EXPECT_EQ(Shortfall(state, Cell, 113, 330), 2400 - 113 * 15);
+  EXPECT_LT(Shortfall(state, Cell, 200, 330), 0);
 }
 
 // The fitted window ends wholly inside the work area wherever it fits there,
@@ -74,7 +73,7 @@ TEST(Fitting, KeptInTheWorkArea) {
       {"wider: still centred", {1300, 2000, 15760, 4000}, 4500, 1300, 2000},
   };
   for (const auto& c : cases) {
-    const WindowPlacement kept = KeepInWorkArea(c.placed, c.outerHeight, work, Tpp, Tpp);
+    const WindowPlacement kept = KeepInWorkArea(c.placed, c.outerHeight, work);
     EXPECT_EQ(kept.Left, c.left) << c.what;
     EXPECT_EQ(kept.Top, c.top) << c.what;
     EXPECT_EQ(kept.Width, c.placed.Width) << c.what;

@@ -10,6 +10,7 @@
 
 #include "art.h"
 #include "dialogs/about_dialog.h"
+#include "support/dialog_checks.h"
 #include "support/qt_fakes.h"
 
 using namespace mazewend;
@@ -59,6 +60,8 @@ class AboutDialogTest : public QObject {
   void windowAndControls();
   void centredOnTheScreenWithItsFrame_data();
   void centredOnTheScreenWithItsFrame();
+  void growsAroundItsTextsAtEveryFont_data();
+  void growsAroundItsTextsAtEveryFont();
 
  private:
   QWidget owner_;
@@ -253,6 +256,28 @@ void AboutDialogTest::centredOnTheScreenWithItsFrame() {
   const int bottom = (area.y() + area.height()) - (box.y() + box.height());
   QCOMPARE(right - left, (area.width() - box.width()) % 2 != 0 ? 1 : 0);
   QCOMPARE(bottom - top, (area.height() - box.height()) % 2 != 0 ? 1 : 0);
+}
+
+// At a larger desktop font each text grows to its width, the emblem and the
+// stone tiles move along beside it, the rows below move down, and the box
+// grows around them; at the default font nothing moves.
+void AboutDialogTest::growsAroundItsTextsAtEveryFont_data() {
+  QTest::addColumn<int>("points");
+  for (const int points : {9, 10, 11, 12, 14}) QTest::addRow("%dpt", points) << points;
+}
+
+void AboutDialogTest::growsAroundItsTextsAtEveryFont() {
+  QFETCH(int, points);
+  const test::AppFontAt font(points);
+  test::FakeLinkOpener links;
+  AboutDialog dialog(links, &owner_);
+  const QString fault = test::LayoutFault(dialog);
+  QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  // The notice is one line, and its emblem beside it.
+  auto* notice = Control<QLabel>(dialog, "noticeLabel");
+  const QRect emblem = Control<QWidget>(dialog, "freeSoftwareEmblem")->geometry();
+  QVERIFY(notice->geometry().right() < emblem.left());
+  QVERIFY(emblem.top() <= notice->geometry().bottom() && notice->geometry().top() <= emblem.bottom());
 }
 
 int main(int argc, char** argv) {

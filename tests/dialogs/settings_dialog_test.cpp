@@ -19,6 +19,7 @@
 #include "art.h"
 #include "core/settings.h"
 #include "dialogs/settings_dialog.h"
+#include "support/dialog_checks.h"
 #include "platform/qt_settings_store.h"
 #include "support/fakes.h"
 
@@ -82,6 +83,13 @@ const char* const SteeringSourceNames[] = {"keyboardOnlySource", "joystickSource
 
 QRadioButton* Option(QWidget& dialog, int index) { return Control<QRadioButton>(dialog, SteeringOptionNames[index]); }
 
+// A control's place in the dialog's own coordinates: the steering options
+// lie in a group of their own.
+QRect PlaceInDialog(QWidget& dialog, const char* name) {
+  const QWidget* control = Control<QWidget>(dialog, name);
+  return {control->mapTo(&dialog, QPoint(0, 0)), control->size()};
+}
+
 int SelectedOption(QWidget& dialog) {
   for (int index = 0; index < 3; ++index) {
     if (Option(dialog, index)->isChecked()) return index;
@@ -129,6 +137,8 @@ class SettingsDialogTest : public QObject {
   void controlsSitWhereDesigned_data();
   void controlsSitWhereDesigned();
   void captionsFit();
+  void growsAroundItsTextsAtEveryFont_data();
+  void growsAroundItsTextsAtEveryFont();
   void okWritesTheTextsIntoTheSettingsFile_data();
   void okWritesTheTextsIntoTheSettingsFile();
 
@@ -510,7 +520,7 @@ void SettingsDialogTest::controlsSitWhereDesigned() {
   QFETCH(bool, captioned);
   FakeHost host;
   SettingsDialog dialog(host, &owner_);
-  const QRect actual = Control<QWidget>(dialog, name.toUtf8().constData())->geometry();
+  const QRect actual = PlaceInDialog(dialog, name.toUtf8().constData());
   if (!captioned) {
     QCOMPARE(actual, design);
     return;
@@ -550,6 +560,37 @@ void SettingsDialogTest::captionsFit() {
   // Grown option buttons must not run into the next row.
   for (int index = 0; index < 2; ++index) {
     QVERIFY(!Option(dialog, index)->geometry().intersects(Option(dialog, index + 1)->geometry()));
+  }
+}
+
+// A larger desktop font needs more room than the design gave the captions:
+// each grows to its text, the rows below and the buttons beside move out of
+// its way, and the dialog grows around them; at the default font nothing
+// moves. Every option is shown so that the "+" and the device preview count.
+void SettingsDialogTest::growsAroundItsTextsAtEveryFont_data() {
+  QTest::addColumn<int>("points");
+  for (const int points : {9, 10, 11, 12, 14}) QTest::addRow("%dpt", points) << points;
+}
+
+void SettingsDialogTest::growsAroundItsTextsAtEveryFont() {
+  QFETCH(int, points);
+  const test::AppFontAt font(points);
+  FakeHost host;
+  Apply(host.state, {True, True, NavJoystick, False});
+  SettingsDialog dialog(host, &owner_);
+  const QString fault = test::LayoutFault(dialog, {{"cheesePicture", "extraCheesePreview"},
+                                                   {"stonePicture", "fakeStonePreview"},
+                                                   {"fakeStonePreview", "mousePicture"}});
+  QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  // The previews stay beside their captions.
+  for (const auto& [preview, caption] : {std::pair{"extraCheesePreview", "extraCheeseCheck"},
+                                         {"mousePicture", "fakeStonesCheck"},
+                                         {"keyboardPicture", "keyboardSteeringOption"},
+                                         {"statusBarPreview", "statusBarCheck"}}) {
+    const QRect picture = PlaceInDialog(dialog, preview);
+    const QRect text = PlaceInDialog(dialog, caption);
+    QVERIFY2(picture.top() <= text.bottom() && text.top() <= picture.bottom(),
+             qPrintable(QString("%1 is no longer beside %2").arg(preview, caption)));
   }
 }
 

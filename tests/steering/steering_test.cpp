@@ -265,7 +265,15 @@ class PointerCountsTable : public ::testing::TestWithParam<PointerCase> {};
 
 TEST_P(PointerCountsTable, OneSubstepPerFourPixelsBeyondAnEdgeUpToNine) {
   const PointerCase& c = GetParam();
-  const StepCounts counts = PointerCounts(c.cursor, c.clientOrigin, c.mouseLeft, 960, 480, 480, 15, 15, 9);
+  PointerView view;
+  view.cursor = c.cursor;
+  view.clientOrigin = c.clientOrigin;
+  view.mouseLeft = c.mouseLeft;
+  view.mouseTop = 960;
+  view.cellW = 480;
+  view.cellH = 480;
+  view.maxSteps = 9;
+  const StepCounts counts = PointerCounts(view);
   EXPECT_EQ(counts.L, c.expected.L);
   EXPECT_EQ(counts.R, c.expected.R);
   EXPECT_EQ(counts.U, c.expected.U);

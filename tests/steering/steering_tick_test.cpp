@@ -54,7 +54,7 @@ TEST(SteeringTickInterval, SlowOnlyForAWatchedPausedPointer) {
     int ms;
   };
   const IntervalCase cases[] = {
-      {NavMousePaused, true, WatchedPauseTickMs}, {NavMousePaused, false, SteeringTickMs},
+      {NavMousePaused, true, WatchedPausedPointerTickMs}, {NavMousePaused, false, SteeringTickMs},
       {NavMouse, true, SteeringTickMs},           {NavJoystick, true, SteeringTickMs},
       {NavKeyboard, true, SteeringTickMs},
   };

@@ -101,8 +101,6 @@ class FakeWindowServices final : public WindowServices {
   }
   CursorPoint ClientOrigin() override { return clientOrigin; }
   bool IsPointerInSight() override { return pointerInSight; }
-  Single TwipsPerPixelX() override { return 15; }
-  Single TwipsPerPixelY() override { return 15; }
 
   bool foreground = true;
   bool minimized = false;
@@ -161,8 +159,8 @@ class LoggingObserver final : public BoardObserver {
   LoggingObserver(const Board& board, std::vector<std::string>& log) : board_(board), log_(log) {}
   void BoardReplaced() override { log_.push_back("board replaced"); }
   void AreaChanged(const TwipRect& area) override { areas.push_back(area); }
-  void PanelTextChanged(int panel) override {
-    log_.push_back("panel " + std::to_string(panel) + " = " + board_.PanelText(panel));
+  void PanelTextChanged(Panel panel) override {
+    log_.push_back("panel " + std::to_string(static_cast<int>(panel)) + " = " + board_.PanelText(panel));
   }
 
   std::vector<TwipRect> areas;

@@ -44,7 +44,7 @@ struct LaidOutGame {
         }
       }
     }
-    board.SetPanelText(2, std::to_string(state.CheeseCount));
+    board.SetPanelText(Panel::CheeseLeft, std::to_string(state.CheeseCount));
   }
 
   // Puts the mouse at (left, top) twips, facing `tag`, with JustMoved as given.

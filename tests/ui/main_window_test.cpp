@@ -16,6 +16,7 @@
 #include "core/size_list.h"
 #include "ui/board_widget.h"
 #include "ui/main_window.h"
+#include "ui/status_panel.h"
 #include "ui/qt_window_services.h"
 #include "support/fake_stone_random.h"
 #include "support/main_window_fixture.h"
@@ -71,12 +72,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.windowTitle(), QString("Mazewend"));
     QCOMPARE(window.State().MazeWidth, Integer{8});
     QCOMPARE(window.State().MazeHeight, Integer{5});
-    QCOMPARE(window.PanelText(1), QString(" 8 x  5"));
-    QCOMPARE(window.PanelText(2), QString("1"));
-    QCOMPARE(window.PanelText(5), QString("Mouse + keyboard"));
-    QVERIFY(window.PanelShown(5));
-    QVERIFY(!window.PanelShown(3));
-    QVERIFY(!window.PanelShown(4));
+    QCOMPARE(window.PanelText(Panel::Size), QString(" 8 x  5"));
+    QCOMPARE(window.PanelText(Panel::CheeseLeft), QString("1"));
+    QCOMPARE(window.PanelText(Panel::MouseMode), QString("Mouse + keyboard"));
+    QVERIFY(window.PanelShown(Panel::MouseMode));
+    QVERIFY(!window.PanelShown(Panel::KeyboardMode));
+    QVERIFY(!window.PanelShown(Panel::JoystickMode));
     QVERIFY(window.SizeItemChecked(0));
     QCOMPARE(window.SizeCaption(0), QString(" 8 x  5"));
     QCOMPARE(window.BoardView().sizeHint(), QSize(256, 160));
@@ -229,9 +230,9 @@ class MainWindowTest : public QObject {
     }));
 
     QVERIFY(window.statusBar()->isVisible());
-    for (int mode = 3; mode <= 5; ++mode) QCOMPARE(window.PanelShown(mode), mode == panel);
-    QVERIFY(window.PanelShown(1));
-    QVERIFY(window.PanelShown(2));
+    for (int mode = 3; mode <= 5; ++mode) QCOMPARE(window.PanelShown(Panel(mode)), mode == panel);
+    QVERIFY(window.PanelShown(Panel::Size));
+    QVERIFY(window.PanelShown(Panel::CheeseLeft));
     QCOMPARE(window.BoardView().height(), 160);
     QCOMPARE(window.statusBar()->geometry().top(), window.BoardView().geometry().bottom() + 1);
   }
@@ -287,11 +288,15 @@ class MainWindowTest : public QObject {
     window.ChooseSize(1);
     QVERIFY(window.SizeItemChecked(1));
     QVERIFY(!window.SizeItemChecked(0));
-    QCOMPARE(window.PanelText(1), window.SizeCaption(1));
+    QCOMPARE(window.PanelText(Panel::Size), window.SizeCaption(1));
     QCOMPARE(window.BoardView().size(), window.BoardView().sizeHint());
     // Wider by two columns, and centred again about the same point.
     QCOMPARE(window.frameGeometry().width(), fitted.width() + 64);
     QCOMPARE(window.frameGeometry().center().x(), fitted.center().x());
+    // From the largest size back to the first, where it started.
+    window.ChooseSize(window.SizeItemCount() - 1);
+    window.ChooseSize(0);
+    QCOMPARE(window.frameGeometry(), fitted);
   }
 
   // The held size is declared fixed at every fit, so that no window manager
@@ -460,10 +465,10 @@ class MainWindowTest : public QObject {
     QFETCH(int, shown);
     fixture_->settings.values["Navigation"] = navigation.toStdString();
     MainWindow window(Services());
-    for (int panel = 3; panel <= 5; ++panel) QCOMPARE(window.PanelShown(panel), panel == shown);
-    QCOMPARE(window.PanelText(3), QString("Keyboard"));
-    QCOMPARE(window.PanelText(4), QString("Joystick + keyboard"));
-    QCOMPARE(window.PanelText(5), QString("Mouse + keyboard"));
+    for (int panel = 3; panel <= 5; ++panel) QCOMPARE(window.PanelShown(Panel(panel)), panel == shown);
+    QCOMPARE(window.PanelText(Panel::KeyboardMode), QString("Keyboard"));
+    QCOMPARE(window.PanelText(Panel::JoystickMode), QString("Joystick + keyboard"));
+    QCOMPARE(window.PanelText(Panel::MouseMode), QString("Mouse + keyboard"));
   }
 
   // Pointer steering paused by an arrow key still shows the mouse's panel
@@ -477,8 +482,25 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.State().Navigation, NavMousePaused);
     window.AdoptToEnvironment();
     window.ChooseSize(1);
-    for (int panel = 3; panel <= 5; ++panel) QCOMPARE(window.PanelShown(panel), panel == 5);
-    QCOMPARE(window.PanelText(5), QString("Mouse + keyboard"));
+    for (int panel = 3; panel <= 5; ++panel) QCOMPARE(window.PanelShown(Panel(panel)), panel == 5);
+    QCOMPARE(window.PanelText(Panel::MouseMode), QString("Mouse + keyboard"));
+  }
+
+  // The steering panel has what the size panels leave of the bar: at 8 x 5
+  // its text is cut short and ends in "…", with all of it in the panel's tool
+  // tip; at the largest size it shows whole, without one.
+  void modePanelIsWholeOrInItsToolTip() {
+    MainWindow window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    StatusPanel* mouse = nullptr;
+    for (StatusPanel* panel : window.findChildren<StatusPanel*>()) {
+      if (panel->Text() == "Mouse + keyboard") mouse = panel;
+    }
+    QVERIFY(mouse != nullptr && mouse->isVisible());
+    QCOMPARE(mouse->toolTip(), QString("Mouse + keyboard"));
+    window.ChooseSize(window.SizeItemCount() - 1);
+    QTRY_COMPARE(mouse->toolTip(), QString());
   }
 
   // OK in Settings on the real window, with nothing changed: the rebuilt list
@@ -523,7 +545,7 @@ class MainWindowTest : public QObject {
       window.ChooseSize(choice.index);
       QCOMPARE(window.State().MazeWidth, choice.width);
       QCOMPARE(window.State().MazeHeight, choice.height);
-      QCOMPARE(window.PanelText(1), QString(choice.panel));
+      QCOMPARE(window.PanelText(Panel::Size), QString(choice.panel));
     }
     window.AdoptToEnvironment();
     QCOMPARE(window.SizeItemCount(), sizes);
@@ -554,7 +576,7 @@ class MainWindowTest : public QObject {
     QApplication::sendEvent(&window, &configured);
 
     QCOMPARE(window.frameGeometry().topLeft(), QPoint(40, 50));
-    QVERIFY(window.PanelShown(5));
+    QVERIFY(window.PanelShown(Panel::MouseMode));
     QVERIFY(window.SizeItemChecked(1));
     QCOMPARE(window.BoardView().size(), QSize(320, 192));
     QCOMPARE(window.Window().GetClientRect().Bottom, 192 + window.statusBar()->height());

@@ -139,7 +139,7 @@ class SoakTest : public QObject {
     auto random = StandardRandomSource::Seeded(20261213);
     MainWindowServices services{fixture_.settings, random,           fixture_.sound,
                                 fixture_.joystick, fixture_.questions, fixture_.links};
-    services.pause = [this](int milliseconds) { wins_ += milliseconds == WinningPauseMs ? 1 : 0; };
+    services.pause = [this](int milliseconds) { wins_ += milliseconds == WinningWaitMs ? 1 : 0; };
     MainWindow window(services);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));

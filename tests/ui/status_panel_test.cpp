@@ -69,14 +69,18 @@ class StatusPanelTest : public QObject {
     QTest::addColumn<int>("extraHeight");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<qreal>("pictureRatio");
-    QTest::newRow("size caption in a fixed panel") << " 8 x  5" << "" << 118 << 0 << true << 1.0;
-    QTest::newRow("empty, then a count") << "" << "12" << 118 << 0 << true << 1.0;
-    QTest::newRow("mode panel, wide") << "Joystick + keyboard" << "" << 700 << 0 << true << 1.0;
-    QTest::newRow("taller than its text") << "Keyboard" << "" << 169 << 7 << true << 1.0;
-    QTest::newRow("text wider than the panel") << "Mouse + keyboard" << "" << 60 << 0 << true << 1.0;
-    QTest::newRow("tab in the text") << "a\tb" << "" << 169 << 0 << true << 1.0;
-    QTest::newRow("disabled") << "Mouse + keyboard" << "" << 169 << 0 << false << 1.0;
-    QTest::newRow("picture for a HiDPI screen") << "Keyboard" << "" << 169 << 0 << true << 2.0;
+    // What the label row shows: the text, or where the panel is narrower,
+    // its start and "…", with the whole text in the panel's tool tip.
+    QTest::addColumn<QString>("shown");
+    const QString cut = QFontMetrics(QApplication::font()).elidedText("Mouse + keyboard", Qt::ElideRight, 60 - 23);
+    QTest::newRow("size caption in a fixed panel") << " 8 x  5" << "" << 118 << 0 << true << 1.0 << QString(" 8 x  5");
+    QTest::newRow("empty, then a count") << "" << "12" << 118 << 0 << true << 1.0 << QString("12");
+    QTest::newRow("mode panel, wide") << "Joystick + keyboard" << "" << 700 << 0 << true << 1.0 << QString("Joystick + keyboard");
+    QTest::newRow("taller than its text") << "Keyboard" << "" << 169 << 7 << true << 1.0 << QString("Keyboard");
+    QTest::newRow("text wider than the panel") << "Mouse + keyboard" << "" << 60 << 0 << true << 1.0 << cut;
+    QTest::newRow("tab in the text") << "a\tb" << "" << 169 << 0 << true << 1.0 << QString("a\tb");
+    QTest::newRow("disabled") << "Mouse + keyboard" << "" << 169 << 0 << false << 1.0 << QString("Mouse + keyboard");
+    QTest::newRow("picture for a HiDPI screen") << "Keyboard" << "" << 169 << 0 << true << 2.0 << QString("Keyboard");
   }
   void looksAndMeasuresAsAPictureAndALabel() {
     QFETCH(QString, text);
@@ -85,6 +89,7 @@ class StatusPanelTest : public QObject {
     QFETCH(int, extraHeight);
     QFETCH(bool, enabled);
     QFETCH(qreal, pictureRatio);
+    QFETCH(QString, shown);
     const QPixmap picture = mazewend::art::CrispPixmap(mazewend::art::Art::SmallKeyboard, pictureRatio);
     StatusPanel panel(picture, text);
     LabelRow row(picture, text);
@@ -93,13 +98,19 @@ class StatusPanelTest : public QObject {
       panel.SetText(changedTo);
       row.textLabel->setText(changedTo);
     }
+    const QString whole = panel.Text();
     panel.setEnabled(enabled);
     row.setEnabled(enabled);
     QCOMPARE(panel.sizeHint(), row.sizeHint());
-    QCOMPARE(panel.minimumSizeHint(), row.minimumSizeHint());
+    // As tall as the row at least; narrower, as a label needs its whole text
+    // and the panel makes do with an ellipsis.
+    QCOMPARE(panel.minimumSizeHint().height(), row.minimumSizeHint().height());
+    QVERIFY(panel.minimumSizeHint().width() <= row.minimumSizeHint().width());
     const QSize size(width, row.sizeHint().height() + extraHeight);
     const QImage painted = Rendered(panel, size);
+    row.textLabel->setText(shown);
     QVERIFY(painted == Rendered(row, size));
+    QCOMPARE(panel.toolTip(), shown == whole ? QString() : whole);
     // Something was drawn: the comparison above cannot pass on two blanks.
     QVERIFY(painted != QImage(size, QImage::Format_ARGB32));
   }

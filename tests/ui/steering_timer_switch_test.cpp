@@ -26,7 +26,7 @@ class SteeringTimerSwitchTest : public QObject {
     QTest::addColumn<int>("interval");
     QTest::newRow("pointer") << int(NavMouse) << false << SteeringTickMs;
     QTest::newRow("joystick") << int(NavJoystick) << false << SteeringTickMs;
-    QTest::newRow("watched paused pointer") << int(NavMousePaused) << true << WatchedPauseTickMs;
+    QTest::newRow("watched paused pointer") << int(NavMousePaused) << true << WatchedPausedPointerTickMs;
   }
   void heldKeyDoesNotRestartTheTick() {
     QFETCH(int, navigation);
@@ -79,7 +79,7 @@ class SteeringTimerSwitchTest : public QObject {
     laid.state.Navigation = NavMousePaused;
     timerSwitch.Update();
     QVERIFY(timer.isActive());
-    QCOMPARE(timer.interval(), watched ? WatchedPauseTickMs : SteeringTickMs);
+    QCOMPARE(timer.interval(), watched ? WatchedPausedPointerTickMs : SteeringTickMs);
   }
 };
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "core/program_name.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/settings_dialog.h"
 #include "platform/player_language.h"
@@ -126,7 +127,7 @@ void SeeQuestion(QWidget& owner, Seen& seen) {
     seen.keyGroups["question"] = keys;
     box->button(QMessageBox::No)->click();
   });
-  questions.AskYesNo(JoystickErrorText, ProgramTitle);
+  questions.AskYesNo(JoystickErrorText, ProgramName);
 }
 
 // Everything the player can read in the game's window, its two dialogs and
