@@ -1,7 +1,8 @@
 // The game in each language it ships, with the catalogues loaded as the
 // program loads them: the window's menus and panels, Settings, About and the
-// joystick question leave no English text behind and keep one access key per
-// item within each menu and dialog.
+// joystick question leave no English text behind, keep one access key per
+// item within each menu and dialog, and show every text whole, inside its
+// window and clear of the other controls.
 
 #include <QtTest>
 
@@ -20,6 +21,7 @@
 #include "platform/player_language.h"
 #include "platform/qt_message_box.h"
 #include "steering/steering.h"
+#include "support/dialog_checks.h"
 #include "support/main_window_fixture.h"
 #include "ui/status_panel.h"
 
@@ -171,6 +173,8 @@ class TranslatedUiTest : public QObject {
   void noEnglishTextIsLeft();
   void accessKeysStayOnePerItem_data();
   void accessKeysStayOnePerItem();
+  void textsFitTheirControls_data() { accessKeysStayOnePerItem_data(); }
+  void textsFitTheirControls();
 
  private:
   Seen english_;
@@ -232,6 +236,39 @@ void TranslatedUiTest::accessKeysStayOnePerItem() {
       taken[key] = text;
     }
   }
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+}
+
+// The dialogs' texts are whole and uncovered, with every preview and both
+// steering devices shown, and every menu's title has room in the menu bar of
+// the smallest window.
+void TranslatedUiTest::textsFitTheirControls() {
+  QFETCH(QString, language);
+  Speaking speaking(language);
+  test::MainWindowFixture fixture;
+  MainWindow window(fixture.Services());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  QStringList faults;
+  const QMenuBar& bar = *window.menuBar();
+  for (QAction* title : bar.actions()) {
+    const QRect place = bar.actionGeometry(title);
+    if (place.isEmpty() || !bar.rect().contains(place)) faults << "no room in the menu bar for " + title->text();
+  }
+  window.State().MultiCheese = True;
+  window.State().FakeStones = True;
+  for (Integer navigation : {NavJoystick, NavMouse}) {
+    window.State().Navigation = navigation;
+    SettingsDialog settings(window, &window);
+    const QString fault = test::LayoutFault(settings, {{"cheesePicture", "extraCheesePreview"},
+                                                       {"stonePicture", "fakeStonePreview"},
+                                                       {"fakeStonePreview", "mousePicture"}});
+    if (!fault.isEmpty()) faults << "Settings: " + fault;
+  }
+  AboutDialog about(fixture.links, &window);
+  if (const QString fault = test::LayoutFault(about); !fault.isEmpty()) faults << "About: " + fault;
+  faults.removeDuplicates();
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
 }
 
