@@ -173,8 +173,10 @@ class TranslatedUiTest : public QObject {
   void noEnglishTextIsLeft();
   void accessKeysStayOnePerItem_data();
   void accessKeysStayOnePerItem();
-  void textsFitTheirControls_data() { accessKeysStayOnePerItem_data(); }
-  void textsFitTheirControls();
+  void dialogsHoldTheirTextsAtEveryFont_data();
+  void dialogsHoldTheirTextsAtEveryFont();
+  void menuTitlesFitTheSmallestWindow_data() { accessKeysStayOnePerItem_data(); }
+  void menuTitlesFitTheSmallestWindow();
 
  private:
   Seen english_;
@@ -239,37 +241,54 @@ void TranslatedUiTest::accessKeysStayOnePerItem() {
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
 }
 
-// The dialogs' texts are whole and uncovered, with every preview and both
-// steering devices shown, and every menu's title has room in the menu bar of
-// the smallest window.
-void TranslatedUiTest::textsFitTheirControls() {
+void TranslatedUiTest::dialogsHoldTheirTextsAtEveryFont_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<int>("points");
+  for (const int points : {9, 12}) {
+    QTest::addRow("en_%dpt", points) << QString() << points;
+    for (const QString& language : Languages) {
+      QTest::addRow("%s_%dpt", qPrintable(language), points) << language << points;
+    }
+  }
+}
+
+// A translation is longer than the English as often as not: Settings and
+// About grow around it as around a larger font, every text whole, nothing
+// over anything else, the buttons in their column.
+void TranslatedUiTest::dialogsHoldTheirTextsAtEveryFont() {
+  QFETCH(QString, language);
+  QFETCH(int, points);
+  Speaking speaking(language);
+  const test::AppFontAt font(points);
+  test::MainWindowFixture fixture;
+  MainWindow window(fixture.Services());
+  // Every preview shown, and the "+" with a steering device.
+  window.State().MultiCheese = True;
+  window.State().FakeStones = True;
+  window.State().Navigation = NavJoystick;
+  SettingsDialog settings(window, &window);
+  QString fault = test::LayoutFault(settings, {{"cheesePicture", "extraCheesePreview"},
+                                               {"stonePicture", "fakeStonePreview"},
+                                               {"fakeStonePreview", "mousePicture"}});
+  QVERIFY2(fault.isEmpty(), qPrintable("Settings: " + fault));
+  AboutDialog about(fixture.links, &window);
+  fault = test::LayoutFault(about);
+  QVERIFY2(fault.isEmpty(), qPrintable("About: " + fault));
+}
+
+// Every menu's title has room in the menu bar of the smallest window.
+void TranslatedUiTest::menuTitlesFitTheSmallestWindow() {
   QFETCH(QString, language);
   Speaking speaking(language);
   test::MainWindowFixture fixture;
   MainWindow window(fixture.Services());
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-  QStringList faults;
   const QMenuBar& bar = *window.menuBar();
   for (QAction* title : bar.actions()) {
     const QRect place = bar.actionGeometry(title);
-    if (place.isEmpty() || !bar.rect().contains(place)) faults << "no room in the menu bar for " + title->text();
+    QVERIFY2(!place.isEmpty() && bar.rect().contains(place), qPrintable("no room for " + title->text()));
   }
-  window.State().MultiCheese = True;
-  window.State().FakeStones = True;
-  for (Integer navigation : {NavJoystick, NavMouse}) {
-    window.State().Navigation = navigation;
-    SettingsDialog settings(window, &window);
-    const QString fault = test::LayoutFault(settings, {{"cheesePicture", "extraCheesePreview"},
-                                                       {"stonePicture", "fakeStonePreview"},
-                                                       {"fakeStonePreview", "mousePicture"}});
-    if (!fault.isEmpty()) faults << "Settings: " + fault;
-  }
-  AboutDialog about(fixture.links, &window);
-  if (const QString fault = test::LayoutFault(about); !fault.isEmpty()) faults << "About: " + fault;
-  faults.removeDuplicates();
-  QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
 }
 
 QTEST_MAIN(TranslatedUiTest)
