@@ -35,19 +35,9 @@ pids+=($app)
 find_game_window
 
 geometry() { xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }
-settle() {
-  local last="" now same=0
-  for _ in $(seq 100); do
-    sleep 0.1
-    now="$(geometry)"
-    if [[ "$now" == "$last" ]]; then ((++same >= 10)) && return 0; else same=0; fi
-    last="$now"
-  done
-  fail "the window never came to rest"
-}
 last_board() { grep '^board ' "$work/app.out" | tail -1; }
 
-settle
+steady geometry
 read -r cx cy cw ch <<<"$(geometry)"
 read -r _ bx by bw bh _ <<<"$(last_board)"
 read -r ext_left ext_right ext_top ext_bottom <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
@@ -71,7 +61,7 @@ xdotool key alt+s
 sleep 0.5
 xdotool key Up Return
 eventually "grep -q '^panel 1: \"32 x' '$work/app.out'" || fail "the largest size was not chosen: $(grep '^panel 1' "$work/app.out" | tail -1)"
-settle
+steady geometry
 largest="$(grep '^panel 1' "$work/app.out" | tail -1 | sed 's/.*"\(.*\)"/\1/')"
 rows="${largest##* }"
 room=$(( 600 - ext_top - ext_bottom - menu - bar ))
