@@ -29,8 +29,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
       windowServices_(std::make_unique<QtWindowServices>(*this, services.pointerWatch)),
       session_(std::make_unique<GameSession>(
           *this, *windowServices_,
-          GameSession::Services{services.random, services.sound, services.joystick, services.messageBox,
-                                services.host, std::move(services.pause)})),
+          GameSession::Services{services.random, services.sound, services.waiter, services.joystick,
+                                services.messageBox})),
       boardView_(new BoardWidget(session_->GameBoard(), session_->State(), this)),
       boardSpeech_(new BoardAccessibility(*boardView_, session_->GameBoard(), session_->State())) {
   // The program's name, the same in every language.

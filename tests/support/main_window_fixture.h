@@ -2,7 +2,8 @@
 
 // What a test needs to run the main window offscreen: a settings store in
 // memory, a seeded random source, silence that records what it plays, no
-// joystick, every question answered No, no links opened and no pauses.
+// joystick, every question answered No, no links opened, and waits that end at
+// once.
 
 #include <Qt>
 
@@ -17,6 +18,7 @@ struct MainWindowFixture {
   FakeSettingsStore settings;
   StandardRandomSource random = StandardRandomSource::Seeded(3);
   FakeSound sound;
+  FakeWaiter waiter;
   FakeJoystick joystick = FakeJoystick::Unplugged();
   FakeMessageBox questions = NoToEverything();
   FakeLinkOpener links;
@@ -24,9 +26,7 @@ struct MainWindowFixture {
   MainWindowServices Services() { return Services(random); }
   // The same with other draws, for a test that needs a board of some kind.
   MainWindowServices Services(RandomSource& draws) {
-    MainWindowServices services{settings, draws, sound, joystick, questions, links};
-    services.pause = [](int) {};
-    return services;
+    return MainWindowServices{settings, draws, sound, waiter, joystick, questions, links};
   }
 
   static FakeMessageBox NoToEverything() {

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "platform/qt_event_loop_waiter.h"
 #include "support/main_window_fixture.h"
 #include "ui/board_accessible.h"
 #include "ui/board_widget.h"
@@ -144,11 +145,12 @@ class BoardAccessibleTest : public QObject {
     QCOMPARE(sizes->actions().at(0)->text(), QString(" 8 x  5"));
   }
 
-  // With the real pauses: in the middle of the winning pause the window
+  // With the real waits: in the middle of the winning wait the window
   // answers, and the count reads 0 in words.
-  void theWindowAnswersDuringThePauses() {
-    MainWindowServices services = fixture_->Services();
-    services.pause = {};
+  void theWindowAnswersDuringTheWaits() {
+    QtEventLoopWaiter realWaits;
+    MainWindowServices services{fixture_->settings, fixture_->random,    fixture_->sound, realWaits,
+                                fixture_->joystick, fixture_->questions, fixture_->links};
     MainWindow window(services);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));

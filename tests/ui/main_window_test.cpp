@@ -14,6 +14,7 @@
 
 #include "art.h"
 #include "core/size_list.h"
+#include "steering/steering_tick.h"
 #include "ui/board_widget.h"
 #include "ui/main_window.h"
 #include "ui/status_panel.h"
@@ -92,7 +93,7 @@ class MainWindowTest : public QObject {
       QVERIFY(action->shortcut().isEmpty());
     }
     QCOMPARE(file, QStringList({"&Settings", "-", "E&xit"}));
-    QCOMPARE(window.SteeringTimer().interval(), 100);
+    QCOMPARE(window.SteeringTimer().interval(), SteeringTickMs);
     // Not shown yet, so a tick would have nothing to do; pointer steering
     // starts it once the window is in front.
     QVERIFY(!window.SteeringTimer().isActive());
@@ -105,7 +106,7 @@ class MainWindowTest : public QObject {
   // when the situation that stopped it clears.
   void steeringTimerFollowsTheSituation() {
     MainWindow window(Services());
-    QTimer& timer = window.SteeringTimer();
+    const QTimer& timer = window.SteeringTimer();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(timer.isActive());
@@ -156,21 +157,20 @@ class MainWindowTest : public QObject {
     QVERIFY(!timer.isActive());
   }
 
-  // Eating and winning block the thread with the timer stopped; steering by
+  // The eating and winning waits run with the timer stopped; steering by
   // the paused pointer goes on right after.
   void steeringTimerStopsDuringTheSequence() {
-    std::vector<int> pausesWithTimer;
-    MainWindowServices services = Services();
+    std::vector<int> waitsWithTimer;
     MainWindow* shown = nullptr;
-    services.pause = [&](int) { pausesWithTimer.push_back(shown->SteeringTimer().isActive()); };
-    MainWindow window(services);
+    fixture_->waiter.during = [&](int) { waitsWithTimer.push_back(shown->SteeringTimer().isActive()); };
+    MainWindow window(Services());
     shown = &window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const Qt::Key key = test::StandBesidePiece(window);
     QVERIFY(key != Qt::Key_unknown);
     QTest::keyClick(&window, key);
-    QCOMPARE(pausesWithTimer, (std::vector<int>{0, 0}));  // the eating pause, then the winning one
+    QCOMPARE(waitsWithTimer, (std::vector<int>{0, 0}));  // the eating wait, then the winning one
     QCOMPARE(window.State().Navigation, NavMousePaused);
     QVERIFY(window.SteeringTimer().isActive());
   }

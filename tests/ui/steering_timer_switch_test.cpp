@@ -35,10 +35,10 @@ class SteeringTimerSwitchTest : public QObject {
 
     test::LaidOutGame laid({"#####", "#...#", "#####"});
     laid.state.Navigation = navigation;
-    QTimer timer;  // the program's own kind: a coarse timer
     QMainWindow window;
     window.resize(200, 100);
-    SteeringTimerSwitch timerSwitch(window, timer, laid.game, laid.state);
+    SteeringTimerSwitch timerSwitch(window, laid.game, laid.state, [] {});
+    const QTimer& timer = timerSwitch.Timer();  // the program's own kind: a coarse timer
     timerSwitch.SetPointerWatched([&watched] { return watched; });
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
