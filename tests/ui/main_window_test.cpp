@@ -14,6 +14,7 @@
 
 #include "art.h"
 #include "core/size_list.h"
+#include "steering/steering_tick.h"
 #include "ui/board_widget.h"
 #include "ui/main_window.h"
 #include "ui/status_panel.h"
@@ -92,7 +93,7 @@ class MainWindowTest : public QObject {
       QVERIFY(action->shortcut().isEmpty());
     }
     QCOMPARE(file, QStringList({"&Settings", "-", "E&xit"}));
-    QCOMPARE(window.SteeringTimer().interval(), 100);
+    QCOMPARE(window.SteeringTimer().interval(), SteeringTickMs);
     // Not shown yet, so a tick would have nothing to do; pointer steering
     // starts it once the window is in front.
     QVERIFY(!window.SteeringTimer().isActive());
