@@ -25,11 +25,12 @@ struct MainWindowFixture {
   FakeJoystick joystick = FakeJoystick::Unplugged();
   FakeMessageBox questions = NoToEverything();
   FakeLinkOpener links;
+  FakePointerWatch pointerWatch;
 
   MainWindowServices Services() { return Services(random); }
   // The same with other draws, for a test that needs a board of some kind.
   MainWindowServices Services(RandomSource& draws) {
-    return MainWindowServices{settings, draws, sound, waiter, joystick, questions, links};
+    return MainWindowServices{settings, draws, sound, waiter, joystick, questions, links, pointerWatch};
   }
 
   static FakeMessageBox NoToEverything() {

@@ -153,7 +153,7 @@ class BoardAccessibleTest : public QObject {
   void theWindowAnswersDuringTheWaits() {
     QtEventLoopWaiter realWaits;
     MainWindowServices services{fixture_->settings, fixture_->random,    fixture_->sound, realWaits,
-                                fixture_->joystick, fixture_->questions, fixture_->links};
+                                fixture_->joystick, fixture_->questions, fixture_->links, fixture_->pointerWatch};
     MainWindow window(services);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
