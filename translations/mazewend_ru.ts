@@ -132,7 +132,7 @@
     <name>mazewend::AboutDialog</name>
     <message>
         <source>Free software, (c) 2026 Mazewend team</source>
-        <translation>Свободная программа, (c) 2026 команда Mazewend</translation>
+        <translation>Свободное ПО, (c) 2026 команда Mazewend</translation>
     </message>
     <message>
         <source>About</source>

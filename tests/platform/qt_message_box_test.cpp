@@ -4,12 +4,14 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
 #include "platform/qt_message_box.h"
+#include "support/dialog_checks.h"
 
 class QtMessageBoxTest : public QObject {
   Q_OBJECT
@@ -17,6 +19,8 @@ class QtMessageBoxTest : public QObject {
  private Q_SLOTS:
   void answers_data();
   void answers();
+  void wholeAtEveryFont_data();
+  void wholeAtEveryFont();
 };
 
 void QtMessageBoxTest::answers_data() {
@@ -60,6 +64,42 @@ void QtMessageBoxTest::answers() {
   QCOMPARE(title, QStringLiteral("Mazewend"));
   QCOMPARE(text, QStringLiteral("Error reading joystick position. Try reading another one?"));
   QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+}
+
+// At a larger desktop font the question still shows whole: its text, on as
+// many lines as it takes, and both buttons' captions.
+void QtMessageBoxTest::wholeAtEveryFont_data() {
+  QTest::addColumn<int>("points");
+  for (const int points : {9, 11, 12, 14}) QTest::addRow("%dpt", points) << points;
+}
+
+void QtMessageBoxTest::wholeAtEveryFont() {
+  QFETCH(int, points);
+  const mazewend::test::AppFontAt font(points);
+  QWidget parent;
+  parent.show();
+  mazewend::QtMessageBox box(&parent);
+  QString fault = "no box";
+  QTimer::singleShot(0, [&] {
+    auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!shown) return;
+    fault.clear();
+    const QRect inside(QPoint(0, 0), shown->size());
+    for (const QLabel* label : shown->findChildren<QLabel*>()) {
+      if (label->isHidden()) continue;
+      const QRect place(label->mapTo(shown, QPoint(0, 0)), label->size());
+      const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+      if (!inside.contains(place) || label->height() < needed) fault = "the text is cut: " + label->text();
+    }
+    for (const QPushButton* button : shown->findChildren<QPushButton*>()) {
+      const QRect place(button->mapTo(shown, QPoint(0, 0)), button->size());
+      if (!inside.contains(place) || button->width() < button->sizeHint().width())
+        fault = "a button is cut: " + button->text();
+    }
+    shown->button(QMessageBox::No)->click();
+  });
+  box.AskYesNo("Error reading joystick position. Try reading another one?", "Mazewend");
+  QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(QtMessageBoxTest)

@@ -1,7 +1,8 @@
 // The game in each language it ships, with the catalogues loaded as the
 // program loads them: the window's menus and panels, Settings, About and the
-// joystick question leave no English text behind and keep one access key per
-// item within each menu and dialog.
+// joystick question leave no English text behind, keep one access key per
+// item within each menu and dialog, and show every text whole, inside its
+// window and clear of the other controls.
 
 #include <QtTest>
 
@@ -20,6 +21,7 @@
 #include "platform/player_language.h"
 #include "platform/qt_message_box.h"
 #include "steering/steering.h"
+#include "support/dialog_checks.h"
 #include "support/main_window_fixture.h"
 #include "ui/status_panel.h"
 
@@ -171,6 +173,10 @@ class TranslatedUiTest : public QObject {
   void noEnglishTextIsLeft();
   void accessKeysStayOnePerItem_data();
   void accessKeysStayOnePerItem();
+  void dialogsHoldTheirTextsAtEveryFont_data();
+  void dialogsHoldTheirTextsAtEveryFont();
+  void menuTitlesFitTheSmallestWindow_data() { accessKeysStayOnePerItem_data(); }
+  void menuTitlesFitTheSmallestWindow();
 
  private:
   Seen english_;
@@ -233,6 +239,56 @@ void TranslatedUiTest::accessKeysStayOnePerItem() {
     }
   }
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+}
+
+void TranslatedUiTest::dialogsHoldTheirTextsAtEveryFont_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<int>("points");
+  for (const int points : {9, 12}) {
+    QTest::addRow("en_%dpt", points) << QString() << points;
+    for (const QString& language : Languages) {
+      QTest::addRow("%s_%dpt", qPrintable(language), points) << language << points;
+    }
+  }
+}
+
+// A translation is longer than the English as often as not: Settings and
+// About grow around it as around a larger font, every text whole, nothing
+// over anything else, the buttons in their column.
+void TranslatedUiTest::dialogsHoldTheirTextsAtEveryFont() {
+  QFETCH(QString, language);
+  QFETCH(int, points);
+  Speaking speaking(language);
+  const test::AppFontAt font(points);
+  test::MainWindowFixture fixture;
+  MainWindow window(fixture.Services());
+  // Every preview shown, and the "+" with a steering device.
+  window.State().MultiCheese = True;
+  window.State().FakeStones = True;
+  window.State().Navigation = NavJoystick;
+  SettingsDialog settings(window, &window);
+  QString fault = test::LayoutFault(settings, {{"cheesePicture", "extraCheesePreview"},
+                                               {"stonePicture", "fakeStonePreview"},
+                                               {"fakeStonePreview", "mousePicture"}});
+  QVERIFY2(fault.isEmpty(), qPrintable("Settings: " + fault));
+  AboutDialog about(fixture.links, &window);
+  fault = test::LayoutFault(about);
+  QVERIFY2(fault.isEmpty(), qPrintable("About: " + fault));
+}
+
+// Every menu's title has room in the menu bar of the smallest window.
+void TranslatedUiTest::menuTitlesFitTheSmallestWindow() {
+  QFETCH(QString, language);
+  Speaking speaking(language);
+  test::MainWindowFixture fixture;
+  MainWindow window(fixture.Services());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QMenuBar& bar = *window.menuBar();
+  for (QAction* title : bar.actions()) {
+    const QRect place = bar.actionGeometry(title);
+    QVERIFY2(!place.isEmpty() && bar.rect().contains(place), qPrintable("no room for " + title->text()));
+  }
 }
 
 QTEST_MAIN(TranslatedUiTest)
