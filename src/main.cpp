@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
   QtMessageBox questions;
   QtLinkOpener links;
   X11PointerWatch pointerWatch;
-  MainWindow window(MainWindowServices{settings, random, sound, waiter, joystick, questions, links, &pointerWatch});
+  MainWindow window(MainWindowServices{settings, random, sound, waiter, joystick, questions, links, pointerWatch});
   // The end-to-end tests read the game's state from its output.
   std::optional<StatePrinter> printer;
   if (qEnvironmentVariableIsSet("MAZEWEND_PRINT_STATE")) printer.emplace(window);

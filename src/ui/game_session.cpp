@@ -4,10 +4,10 @@
 
 namespace mazewend {
 
-GameSession::GameSession(QMainWindow& window, WindowServices& windowServices, Services services)
+GameSession::GameSession(QMainWindow& window, QtWindowServices& windowServices, Services services)
     // The timer runs only while a tick can act; the switch starts it once the
     // window is shown and in front.
-    : timerSwitch_(window, game_, state_, [this] { OnSteeringTick(); }),
+    : timerSwitch_(window, windowServices, game_, state_, [this] { OnSteeringTick(); }),
       host_(window, timerSwitch_, services.sound, services.waiter),
       game_(state_, board_, services.random, host_),
       steering_(game_, windowServices, services.joystick, services.messageBox) {}
@@ -29,9 +29,5 @@ void GameSession::OnSteeringTick() {
 }
 
 void GameSession::UpdateSteeringTimer() { timerSwitch_.Update(); }
-
-void GameSession::SetPointerWatched(std::function<bool()> watched) {
-  timerSwitch_.SetPointerWatched(std::move(watched));
-}
 
 }  // namespace mazewend

@@ -15,6 +15,7 @@
 #include "steering/steering.h"
 #include "steering/steering_platform.h"
 #include "ui/qt_game_host.h"
+#include "ui/qt_window_services.h"
 #include "ui/sequence_waiter.h"
 #include "ui/sound_player.h"
 #include "ui/steering_timer_switch.h"
@@ -35,7 +36,7 @@ class GameSession final : public QObject {
 
   // `window` is made busy around a new game and decides, by being in front,
   // whether the steering timer runs.
-  GameSession(QMainWindow& window, WindowServices& windowServices, Services services);
+  GameSession(QMainWindow& window, QtWindowServices& windowServices, Services services);
 
   GameState& State() { return state_; }
   const GameState& State() const { return state_; }
@@ -52,9 +53,6 @@ class GameSession final : public QObject {
   // Starts or stops the steering timer for the situation now: after a dialog,
   // say.
   void UpdateSteeringTimer();
-  // Whether the platform reports a paused pointer's motion by itself now, so
-  // that a slow tick is enough.
-  void SetPointerWatched(std::function<bool()> watched);
 
  private:
   // In this order: each holds on to those above it, and the switch to the

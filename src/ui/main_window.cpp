@@ -46,7 +46,6 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
   fitter_ = std::make_unique<WindowFitter>(*this, *windowServices_, session_->State(), GameBoard().CellW(),
                                            GameBoard().CellH(), [this] { return status_->Height(); });
 
-  session_->SetPointerWatched([this] { return windowServices_->PausedPointerWatched(); });
   // A watched paused pointer that moves gets its tick at once; while ticks
   // are off (behind, a dialog open) the next tick that comes sees the move.
   windowServices_->SetPausedPointerMoved([this] {

@@ -38,7 +38,7 @@ struct MainWindowServices {
   Joystick& joystick;
   MessageBox& messageBox;
   LinkOpener& links;
-  PausedPointerWatch* pointerWatch = nullptr;  // null: the pointer is asked at every tick
+  PausedPointerWatch& pointerWatch;
 };
 
 class MainWindow final : public QMainWindow, public SettingsHost, private BoardObserver {

@@ -6,9 +6,9 @@
 
 namespace mazewend {
 
-SteeringTimerSwitch::SteeringTimerSwitch(QMainWindow& window, const Game& game, const GameState& state,
-                                         std::function<void()> tick)
-    : window_(window), game_(game), state_(state) {
+SteeringTimerSwitch::SteeringTimerSwitch(QMainWindow& window, const QtWindowServices& windowServices,
+                                         const Game& game, const GameState& state, std::function<void()> tick)
+    : window_(window), windowServices_(windowServices), game_(game), state_(state) {
   timer_.setInterval(SteeringTickMs);
   connect(&timer_, &QTimer::timeout, this, std::move(tick));
   // The filter goes with the switch, before the window's own teardown sends
@@ -30,7 +30,7 @@ TickSituation SteeringTimerSwitch::Situation() const {
   // input either.
   situation.sequenceRunning = game_.InSequence() || busy_ || !window_.isEnabled();
   situation.navigation = state_.Navigation;
-  situation.pointerWatched = pointerWatched_ && pointerWatched_();
+  situation.pointerWatched = windowServices_.PausedPointerWatched();
   return situation;
 }
 

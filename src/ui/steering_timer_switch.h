@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "core/game_state.h"
 #include "steering/steering_tick.h"
+#include "ui/qt_window_services.h"
 
 class QMainWindow;
 
@@ -24,14 +25,15 @@ namespace mazewend {
 // eating or winning sequence).
 class SteeringTimerSwitch final : public QObject {
  public:
-  // `tick` runs at every timeout. The game is only asked whether a sequence
-  // runs, once events flow, so it may be built after the switch.
-  SteeringTimerSwitch(QMainWindow& window, const Game& game, const GameState& state, std::function<void()> tick);
+  // `tick` runs at every timeout. The window services say whether the
+  // platform reports a paused pointer's motion by itself. The game is only
+  // asked whether a sequence runs, once events flow, so it may be built after
+  // the switch.
+  SteeringTimerSwitch(QMainWindow& window, const QtWindowServices& windowServices, const Game& game,
+                      const GameState& state, std::function<void()> tick);
 
   const QTimer& Timer() const { return timer_; }
 
-  // Whether the platform reports pointer motion by itself now.
-  void SetPointerWatched(std::function<bool()> watched) { pointerWatched_ = std::move(watched); }
   // The window is busy with a new maze: no tick until it is free again.
   void SetBusy(bool busy);
 
@@ -43,11 +45,11 @@ class SteeringTimerSwitch final : public QObject {
 
  private:
   QMainWindow& window_;
+  const QtWindowServices& windowServices_;
   const Game& game_;
   const GameState& state_;
   QTimer timer_;
   bool busy_ = false;
-  std::function<bool()> pointerWatched_;
 };
 
 }  // namespace mazewend

@@ -18,6 +18,7 @@
 #include "platform/qt_event_loop_waiter.h"
 #include "support/fakes.h"
 #include "support/laid_out_game.h"
+#include "support/qt_fakes.h"
 #include "ui/qt_game_host.h"
 #include "ui/steering_timer_switch.h"
 
@@ -36,7 +37,9 @@ struct HostOnWindow {
   QMainWindow window;
   QWidget* child = new QWidget;
   mazewend::test::LaidOutGame laid{{"###", "#.#", "###"}};
-  mazewend::SteeringTimerSwitch steeringTimer{window, laid.game, laid.state, [] {}};
+  mazewend::test::FakePointerWatch pointerWatch;
+  mazewend::QtWindowServices windowServices{window, pointerWatch};
+  mazewend::SteeringTimerSwitch steeringTimer{window, windowServices, laid.game, laid.state, [] {}};
   mazewend::test::FakeSound sound;
   mazewend::QtEventLoopWaiter waiter;
   mazewend::QtGameHost host{window, steeringTimer, sound, waiter};

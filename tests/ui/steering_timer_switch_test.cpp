@@ -13,6 +13,7 @@
 
 #include "steering/steering_tick.h"
 #include "support/laid_out_game.h"
+#include "support/qt_fakes.h"
 #include "ui/steering_timer_switch.h"
 
 using namespace mazewend;
@@ -37,9 +38,11 @@ class SteeringTimerSwitchTest : public QObject {
     laid.state.Navigation = navigation;
     QMainWindow window;
     window.resize(200, 100);
-    SteeringTimerSwitch timerSwitch(window, laid.game, laid.state, [] {});
+    test::FakePointerWatch watch;
+    watch.watching = watched;
+    QtWindowServices services(window, watch);
+    SteeringTimerSwitch timerSwitch(window, services, laid.game, laid.state, [] {});
     const QTimer& timer = timerSwitch.Timer();  // the program's own kind: a coarse timer
-    timerSwitch.SetPointerWatched([&watched] { return watched; });
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     timerSwitch.Update();
@@ -76,6 +79,7 @@ class SteeringTimerSwitchTest : public QObject {
 
     // A change of interval is still taken, and the timer keeps running.
     watched = !watched;
+    watch.watching = watched;
     laid.state.Navigation = NavMousePaused;
     timerSwitch.Update();
     QVERIFY(timer.isActive());
