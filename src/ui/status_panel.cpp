@@ -125,12 +125,12 @@ void StatusPanel::TextSizeChanged() {
 }
 
 QPixmap StatusPanel::PictureFor(qreal ratio) const {
-  // Made for another pixel ratio (given so, or made at the first paint on
-  // another screen), the picture is scaled smoothly to this one's and kept,
-  // as a label does.
-  if (makePicture_) {
+  // Made anew for each pixel ratio it is painted at (a window moved to a
+  // screen of another scale); a picture given for another ratio is scaled
+  // smoothly to this one's and kept, as a label does.
+  if (ratio != madeFor_) {
     picture_ = makePicture_(ratio);
-    makePicture_ = nullptr;
+    madeFor_ = ratio;
   }
   if (picture_.devicePixelRatio() == ratio) return picture_;
   if (scaledPicture_.isNull() || scaledPicture_.devicePixelRatio() != ratio) {

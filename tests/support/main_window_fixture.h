@@ -5,9 +5,12 @@
 // joystick, every question answered No, no links opened, and waits that end at
 // once.
 
+#include <QSize>
 #include <Qt>
 
+#include "core/board.h"
 #include "core/random_source.h"
+#include "core/size_list.h"
 #include "support/fakes.h"
 #include "support/qt_fakes.h"
 #include "ui/main_window.h"
@@ -36,6 +39,19 @@ struct MainWindowFixture {
     return box;
   }
 };
+
+// Member `index` of the Size menu as any test screen lists it: the small end
+// of the list, which no screen cuts short.
+inline SizeEntry ListedSize(int index) {
+  constexpr Single Unlimited = 1e9f;
+  return BuildSizeList(FirstSize, CellTwips, CellTwips, ClientLimits{Unlimited, Unlimited}).at(index);
+}
+
+// A board of `size` in pixels.
+inline QSize BoardPixels(SizeEntry size) {
+  constexpr int CellPixels = static_cast<int>(CellTwips) / TwipsPerPixel;
+  return QSize(size.W * CellPixels, size.H * CellPixels);
+}
 
 // Puts the mouse on a passage next to the first piece and returns the key that
 // steps into the piece's cell.

@@ -131,16 +131,19 @@ class BoardAccessibleTest : public QObject {
     QCOMPARE(window.PanelText(Panel::Size), QString(" 8 x  5"));  // the visible texts stay
     QCOMPARE(window.PanelText(Panel::CheeseLeft), QString("1"));
 
-    window.ChooseSize(4);
-    QCOMPARE(window.PanelSpokenText(Panel::Size), QString("size 23 by 14"));
+    // A size small enough for the offscreen screen to list it whole.
+    window.ChooseSize(3);
+    const SizeEntry fourth = test::ListedSize(3);
+    const QString fourthInWords = QString("%1 by %2").arg(fourth.W).arg(fourth.H);
+    QCOMPARE(window.PanelSpokenText(Panel::Size), "size " + fourthInWords);
 
     QMenu* sizes = window.menuBar()->actions().at(1)->menu();
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(sizes);
     QVERIFY(menu != nullptr);
     QCOMPARE(menu->childCount(), window.SizeItemCount());
     QCOMPARE(menu->child(0)->text(QAccessible::Name), QString("8 by 5"));
-    QCOMPARE(menu->child(4)->text(QAccessible::Name), QString("23 by 14"));
-    QVERIFY(menu->child(4)->state().checked);
+    QCOMPARE(menu->child(3)->text(QAccessible::Name), fourthInWords);
+    QVERIFY(menu->child(3)->state().checked);
     QVERIFY(!menu->child(0)->state().checked);
     QCOMPARE(sizes->actions().at(0)->text(), QString(" 8 x  5"));
   }
