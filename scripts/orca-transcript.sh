@@ -8,8 +8,9 @@
 # for a program that tells a screen reader nothing. Not part of the test
 # suite: it needs orca and speech-dispatcher, which the suite does not.
 # Usage: scripts/orca-transcript.sh path/to/mazewend OUTPUT_FOLDER
-# Writes OUTPUT_FOLDER/transcript.txt (what Orca said, by phase) and keeps
-# Orca's debug file and the program's output beside it.
+# Writes OUTPUT_FOLDER/transcript.txt (what Orca said, by phase, from the
+# SPEECH OUTPUT lines of its debug file) and keeps the debug file, the text
+# speech-dispatcher was given (spoken.txt) and the program's output beside it.
 set -euo pipefail
 app="$(realpath "$1")"
 out="$(mkdir -p "$2" && realpath "$2")"
@@ -30,18 +31,28 @@ sleep 0.5
 dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
   string:org.a11y.Status string:IsEnabled variant:boolean:true
 
-# Speech as text: every line speech-dispatcher is asked to say.
+# Speech as text: every line speech-dispatcher is asked to say. Its modules
+# open a sound device before they speak, so a sound server on a null sink
+# stands in for one.
+mkdir -p "$work/pa/run" && chmod 700 "$work/pa/run"
+XDG_RUNTIME_DIR="$work/pa/run" HOME="$work/pa" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+  --load="module-null-sink sink_name=null" --load=module-native-protocol-unix >/dev/null 2>&1 &
+pids+=($!)
+export PULSE_SERVER="unix:$work/pa/run/pulse/native"
+wait_for test -S "$work/pa/run/pulse/native" || fail "PulseAudio did not start"
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
 AddModule "writer" "sd_generic" "writer.conf"
 DefaultModule writer
+AudioOutputMethod "pulse"
 CONF
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/writer.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \\\\'\$DATA\\\\' >> $out/spoken.txt"
+GenericExecuteSynth "echo \\'\$DATA\\' >> $out/spoken.txt"
 AddVoice "en" "MALE1" "default"
 CONF
 orca --replace --debug-file="$out/orca.log" >/dev/null 2>&1 &
-pids+=($!)
+orca_pid=$!
+pids+=("$orca_pid")
 sleep 3
 
 phases="$out/phases.txt"
@@ -81,6 +92,10 @@ board
 /usr/bin/python3 "$here/tests/e2e/shots.py" route "$work/shot.ppm" "$bx" "$by" 8 5 | press_way --window "$window"
 sleep 5
 phase end
+# Orca writes its debug file in blocks; the rest comes as it ends, which can
+# take a few seconds.
+kill "$orca_pid"
+for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
 
 # What Orca said, by phase.
 /usr/bin/python3 - "$out/orca.log" "$phases" >"$out/transcript.txt" <<'PY'
