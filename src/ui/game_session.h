@@ -3,9 +3,6 @@
 // The game being played: its state, board, rules and steering, and the
 // steering timer that drives them.
 
-#include <functional>
-
-#include <QObject>
 #include <QTimer>
 
 #include "core/board.h"
@@ -24,7 +21,7 @@ class QMainWindow;
 
 namespace mazewend {
 
-class GameSession final : public QObject {
+class GameSession final {
  public:
   struct Services {
     RandomSource& random;

@@ -36,8 +36,8 @@ class StatusPanelAccessible final : public QAccessibleWidget {
     // The spoken name, where the panel has one, says in words what the text
     // shows in figures.
     if (kind == QAccessible::Name) {
-      const QString spoken = widget()->accessibleName();
-      return spoken.isEmpty() ? static_cast<StatusPanel*>(widget())->Text() : spoken;
+      const auto* panel = static_cast<StatusPanel*>(widget());
+      return panel->SpokenText().isEmpty() ? panel->Text() : panel->SpokenText();
     }
     return QAccessibleWidget::text(kind);
   }
@@ -106,6 +106,17 @@ void StatusPanel::SetText(const QString& text) {
   UpdateToolTip();
   update();
   if (isVisible()) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void StatusPanel::SetSpokenText(const QString& spoken) {
+  if (spoken == spokenText_) return;
+  spokenText_ = spoken;
+  // Only a reader that listens is told: telling makes Qt build the panel's
+  // accessible interface, which a start without a reader need not pay for.
+  if (isVisible() && QAccessible::isActive()) {
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
   }

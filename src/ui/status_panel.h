@@ -31,6 +31,9 @@ class StatusPanel final : public QWidget {
 
   void SetText(const QString& text);
   QString Text() const { return text_; }
+  // What a screen reader reads as the panel's name, in words; empty: the text.
+  void SetSpokenText(const QString& spoken);
+  QString SpokenText() const { return spokenText_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -54,6 +57,7 @@ class StatusPanel final : public QWidget {
   mutable QPixmap picture_;
   mutable QPixmap scaledPicture_;  // the picture at this screen's pixel ratio, where it was made for another
   QString text_;
+  QString spokenText_;
   mutable QSize textSize_;
   QLayoutItem* pictureItem_;  // owned by the layout
   QLayoutItem* textItem_;
