@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>bite</source>
-        <translation>ам</translation>
+        <translation>ням</translation>
     </message>
 </context>
 <context>

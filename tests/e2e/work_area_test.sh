@@ -38,6 +38,18 @@ find_game_window
 
 geometry() { xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }
 last_board() { grep '^board ' "$work/app.out" | tail -1; }
+shown_size() { grep '^panel 1' "$work/app.out" | tail -1 | sed 's/.*"\(.*\)"/\1/'; }
+# Alt+S opens the Size menu, Up wraps to its last entry; waits until that size
+# is shown, with COLUMNS columns, and the window has come to rest.
+choose_largest() {  # columns
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  sleep 0.3
+  xdotool key alt+s
+  sleep 0.5
+  xdotool key Up Return
+  eventually "grep -q '^panel 1: \"$1 x' '$work/app.out'" || fail "the largest size was not chosen: $(shown_size)"
+  steady geometry
+}
 
 steady geometry
 read -r cx cy cw ch <<<"$(geometry)"
@@ -57,14 +69,8 @@ centre_x=$(( cx - ext_left + (cw + ext_left + ext_right) / 2 ))
 
 # The largest size: as many rows as the work area has room for below the
 # frame, the menu bar and the status bar, rounded to the nearest whole row.
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-sleep 0.3
-xdotool key alt+s
-sleep 0.5
-xdotool key Up Return
-eventually "grep -q '^panel 1: \"32 x' '$work/app.out'" || fail "the largest size was not chosen: $(grep '^panel 1' "$work/app.out" | tail -1)"
-steady geometry
-largest="$(grep '^panel 1' "$work/app.out" | tail -1 | sed 's/.*"\(.*\)"/\1/')"
+choose_largest 32
+largest="$(shown_size)"
 rows="${largest##* }"
 room=$(( 600 - ext_top - ext_bottom - menu - bar ))
 want_rows="$(awk -v r="$room" 'BEGIN{printf "%d", r / 32 + 0.5}')"
@@ -86,16 +92,10 @@ app=$!
 pids+=($app)
 find_game_window
 steady geometry
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-sleep 0.3
-xdotool key alt+s
-sleep 0.5
-xdotool key Up Return
-eventually "grep -q '^panel 1: \"16 x' '$work/app.out'" || fail "the largest size at scale 2 was not chosen: $(grep '^panel 1' "$work/app.out" | tail -1)"
-steady geometry
+choose_largest 16
 read -r cx cy cw ch <<<"$(geometry)"
 read -r _ _ ext_top _ <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
-echo "largest at scale 2 \"$(grep '^panel 1' "$work/app.out" | tail -1 | sed 's/.*"\(.*\)"/\1/')\": client $cx,$cy ${cw}x$ch, frame top $((cy - ext_top))"
+echo "largest at scale 2 \"$(shown_size)\": client $cx,$cy ${cw}x$ch, frame top $((cy - ext_top))"
 (( cy - ext_top >= 100 )) || fail "at scale 2 the frame's top $((cy - ext_top)) lies above the work area"
 kill -0 "$app" || fail "the program ended"
 echo "1 passed, 0 failed"
