@@ -38,12 +38,13 @@ class SteeringTimerSwitch final : public QObject {
   void SetBusy(bool busy);
 
   void Update();
-  TickSituation Situation() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  TickSituation Situation() const;
+
   QMainWindow& window_;
   const QtWindowServices& windowServices_;
   const Game& game_;
