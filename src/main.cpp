@@ -7,7 +7,9 @@
 #include "core/random_source.h"
 #include "platform/data_folders.h"
 #include "platform/player_language.h"
+#include "platform/qt_event_loop_waiter.h"
 #include "platform/qt_link_opener.h"
+#include "platform/qt_message_box.h"
 #include "platform/qt_settings_store.h"
 #include "platform/quit_on_signal.h"
 #include "platform/sdl_joystick.h"
@@ -15,7 +17,6 @@
 #include "platform/x11_pointer_watch.h"
 #include "ui/after_first_paint.h"
 #include "ui/main_window.h"
-#include "platform/qt_message_box.h"
 #include "ui/state_printer.h"
 
 int main(int argc, char* argv[]) {
@@ -32,11 +33,12 @@ int main(int argc, char* argv[]) {
   QtSettingsStore settings;
   auto random = StandardRandomSource::FromClock();
   SdlSoundPlayer sound;
+  QtEventLoopWaiter waiter;
   SdlJoystick joystick;
   QtMessageBox questions;
   QtLinkOpener links;
   X11PointerWatch pointerWatch;
-  MainWindow window(MainWindowServices{settings, random, sound, joystick, questions, links, &pointerWatch});
+  MainWindow window(MainWindowServices{settings, random, sound, waiter, joystick, questions, links, pointerWatch});
   // The end-to-end tests read the game's state from its output.
   std::optional<StatePrinter> printer;
   if (qEnvironmentVariableIsSet("MAZEWEND_PRINT_STATE")) printer.emplace(window);

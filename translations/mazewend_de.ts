@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>No way open.</source>
-        <translation>Kein Weg offen.</translation>
+        <translation>Kein Weg frei.</translation>
     </message>
     <message>
         <source>Open: %1.</source>
-        <translation>Offen: %1.</translation>
+        <translation>Frei: %1.</translation>
     </message>
     <message>
         <source>No cheese left.</source>

@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>%1 up</source>
-        <translation>%1 arriba</translation>
+        <translation>%1 hacia arriba</translation>
     </message>
     <message>
         <source>%1 down</source>
-        <translation>%1 abajo</translation>
+        <translation>%1 hacia abajo</translation>
     </message>
     <message>
         <source>here</source>

@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>%1 up</source>
-        <translation>%1 en haut</translation>
+        <translation>%1 vers le haut</translation>
     </message>
     <message>
         <source>%1 down</source>
-        <translation>%1 en bas</translation>
+        <translation>%1 vers le bas</translation>
     </message>
     <message>
         <source>here</source>

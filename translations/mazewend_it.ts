@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>%1 up</source>
-        <translation>%1 in alto</translation>
+        <translation>%1 verso l’alto</translation>
     </message>
     <message>
         <source>%1 down</source>
-        <translation>%1 in basso</translation>
+        <translation>%1 verso il basso</translation>
     </message>
     <message>
         <source>here</source>

@@ -14,8 +14,8 @@
     <message numerus="yes">
         <source>%n piece(s) of cheese left</source>
         <translation>
-            <numerusform>nog %n stuk kaas</numerusform>
-            <numerusform>nog %n stukken kaas</numerusform>
+            <numerusform>nog %n stukje kaas</numerusform>
+            <numerusform>nog %n stukjes kaas</numerusform>
         </translation>
     </message>
     <message>
@@ -113,8 +113,8 @@
     <message numerus="yes">
         <source>new maze, %1 by %2, %n piece(s) of cheese</source>
         <translation>
-            <numerusform>nieuw doolhof, %1 bij %2, %n stuk kaas</numerusform>
-            <numerusform>nieuw doolhof, %1 bij %2, %n stukken kaas</numerusform>
+            <numerusform>nieuw doolhof, %1 bij %2, %n stukje kaas</numerusform>
+            <numerusform>nieuw doolhof, %1 bij %2, %n stukjes kaas</numerusform>
         </translation>
     </message>
     <message>

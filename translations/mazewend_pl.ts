@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>No cheese left.</source>
-        <translation>Nie został już ser.</translation>
+        <translation>Nie ma już sera.</translation>
     </message>
     <message>
         <source>%1 right</source>

@@ -125,14 +125,14 @@
     </message>
     <message>
         <source>bite</source>
-        <translation>ам</translation>
+        <translation>ням</translation>
     </message>
 </context>
 <context>
     <name>mazewend::AboutDialog</name>
     <message>
         <source>Free software, (c) 2026 Mazewend team</source>
-        <translation>Свободная программа, (c) 2026 команда Mazewend</translation>
+        <translation>Свободное ПО, (c) 2026 команда Mazewend</translation>
     </message>
     <message>
         <source>About</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>В&amp;ыход</translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>&amp;Size</source>

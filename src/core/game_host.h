@@ -1,6 +1,6 @@
 #pragma once
 
-// What a game needs of its host: pending events, the sound, the pause and the busy state.
+// What a game needs of its host: pending events, the sound, the waits and the busy state.
 
 #include <string_view>
 
@@ -17,7 +17,7 @@ class GameHost {
   // Starts playing a sound file, named without a folder, and returns at once.
   // A missing or unplayable file is silence.
   virtual void PlaySound(std::string_view fileName) = 0;
-  // Pauses the game: the player's input is dropped meanwhile.
+  // The eating or the winning wait: the player's input is dropped meanwhile.
   virtual void Sleep(int milliseconds) = 0;
   // true: the main window takes no input, the steering timer stops and the
   // busy pointer shows, in that order. false: all three end again.

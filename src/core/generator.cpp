@@ -12,9 +12,18 @@ namespace {
 constexpr Integer StepX[4] = {-1, 1, 0, 0};  // DirLeft, DirRight, DirUp, DirDown
 constexpr Integer StepY[4] = {0, 0, -1, 1};
 
+// A path's head looks for a cell to grow into this many times before it
+// stops for good.
 constexpr int TriesPerMove = 20;
-constexpr int LastRandomTry = 16;  // later tries turn through the codes in order
+// Up to this try the heading is drawn at random; later tries turn through the
+// codes in order, so a head boxed in on three sides still finds the fourth.
+constexpr int LastRandomTry = 16;
+// After each step, this many draws for a branch from the cell just left.
 constexpr int BranchDraws = 5;
+// A head keeps its heading unless a draw of CInt(TurnDrawRange x Rnd) reaches
+// TurnDrawFrom: about two steps in five draw a new heading.
+constexpr double TurnDrawRange = 20;
+constexpr Integer TurnDrawFrom = 12;
 
 // A draw of CInt(n x Rnd), with the product formed in double precision.
 Integer Draw(RandomSource& random, double n) { return CInt(n * static_cast<double>(random.Rnd())); }
@@ -93,7 +102,7 @@ bool MovePath(GameState& state, RandomSource& random, Integer i) {
   PathRecord& path = state.Paths[i];
 
   Integer c = path.Direction;
-  if (Draw(random, 20) >= 12) {
+  if (Draw(random, TurnDrawRange) >= TurnDrawFrom) {
     do {
       c = Draw(random, 3);
     } while (c == path.Direction);

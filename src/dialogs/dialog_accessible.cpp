@@ -86,11 +86,10 @@ QAccessibleInterface* MakeDialogAccessible(const QString&, QObject* object) {
 
 void InstallFactory() { QAccessible::installFactory(MakeDialogAccessible); }  // Qt keeps one of each
 
-// Qt keeps the interface it made for an object (setting a label's text makes
-// one while a reader listens); the next question makes it anew through the
-// factory. Nobody holds it yet while a dialog is being built.
+// Qt keeps the interface it made for an object (setting a label's text can
+// make one); the next question makes it anew through the factory. Nobody
+// holds it yet while a dialog is being built.
 void Renew(QObject* object) {
-  if (!QAccessible::isActive()) return;
   if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object)) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
   }

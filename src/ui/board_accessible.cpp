@@ -106,8 +106,11 @@ void BoardAccessibility::Flush() {
     // reaches it.
     if (!description_.isEmpty()) sayDescription_ = true;
     description_ = description;
-    QAccessibleEvent event(&view_, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    // Telling makes Qt build the board's interface: only for a reader.
+    if (QAccessible::isActive()) {
+      QAccessibleEvent event(&view_, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&event);
+    }
   }
   QStringList message = events_;
   if (sayDescription_) message << description_;
@@ -119,6 +122,7 @@ void BoardAccessibility::Flush() {
 void BoardAccessibility::Say(const QString& message) {
   lastSaid_ = message;
   ++saidCount_;
+  if (!QAccessible::isActive()) return;  // nobody listens
   notice_->hide();
   notice_->setAccessibleName(message);
   notice_->show();

@@ -3,6 +3,7 @@
 // The widget that paints the board model.
 
 #include <array>
+#include <map>
 #include <vector>
 
 #include <QPixmap>
@@ -40,9 +41,19 @@ class BoardWidget final : public QWidget {
   void FindStoneCells();
   bool StoneAt(int column, int row) const { return stoneCells_[static_cast<size_t>(row) * columns_ + column]; }
   const QPixmap& PictureFor(Picture picture) const;
+  // A row of stones as wide as the widest maze, `height` device pixels high.
+  const QPixmap& StoneStrip(int height) const;
+  // Where a cell's device pixels begin, from the board's first.
+  int CellLeft(int column) const;
+  int CellTop(int row) const;
+  // The device pixels of `columns` cells of a row from `column` on.
+  QRect DeviceCells(int column, int row, int columns) const;
+  // Logical pixels.
   QRect PixelsOf(const Sprite& sprite) const;
   QRect PixelsOf(const TwipRect& area) const;
-  // The cells (columns and rows, clipped to the maze) that `area` touches.
+  QRect DevicePixelsOf(const Sprite& sprite) const;
+  // The cells (columns and rows, clipped to the maze) that `area` (device
+  // pixels) touches.
   QRect CellsIn(const QRect& area) const;
   void DrawCells(QPainter& painter, const QRect& cells) const;
   void DrawStonesOver(QPainter& painter, const QRect& area) const;
@@ -50,8 +61,8 @@ class BoardWidget final : public QWidget {
   const Board& board_;
   const GameState& state_;
   qreal pictureRatio_ = 0;
-  std::array<QPixmap, 7> pictures_;  // by Picture
-  QPixmap stoneStrip_;               // a row of stones as wide as the widest maze
+  std::array<QPixmap, 7> pictures_;  // by Picture, in device pixels
+  mutable std::map<int, QPixmap> stoneStrips_;  // by height
   bool cellsValid_ = false;
   int columns_ = 0;
   int rows_ = 0;

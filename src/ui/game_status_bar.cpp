@@ -53,7 +53,7 @@ GameStatusBar::GameStatusBar(QStatusBar& bar) : bar_(bar) {
       widget->setMinimumWidth(TwipsToPixels(look.widthTwips) / 4);
       widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
       bar_.addWidget(widget, 1);
-      widget->setAccessibleName(SpokenTexts::Steering(static_cast<Integer>(panel - FirstModePanel)));
+      widget->SetSpokenText(SpokenTexts::Steering(static_cast<Integer>(panel - FirstModePanel)));
     }
     panels_[panel] = widget;
   }
@@ -76,10 +76,10 @@ void GameStatusBar::SetText(Panel panel, const QString& text) {
 QString GameStatusBar::Text(Panel panel) const { return panels_.at(static_cast<int>(panel))->Text(); }
 
 void GameStatusBar::SetSpokenText(Panel panel, const QString& spoken) {
-  panels_.at(static_cast<int>(panel))->setAccessibleName(spoken);
+  panels_.at(static_cast<int>(panel))->SetSpokenText(spoken);
 }
 
-QString GameStatusBar::SpokenText(Panel panel) const { return panels_.at(static_cast<int>(panel))->accessibleName(); }
+QString GameStatusBar::SpokenText(Panel panel) const { return panels_.at(static_cast<int>(panel))->SpokenText(); }
 
 bool GameStatusBar::Shown(Panel panel) const {
   return !bar_.isHidden() && !panels_.at(static_cast<int>(panel))->isHidden();

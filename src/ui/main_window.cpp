@@ -29,8 +29,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
       windowServices_(std::make_unique<QtWindowServices>(*this, services.pointerWatch)),
       session_(std::make_unique<GameSession>(
           *this, *windowServices_,
-          GameSession::Services{services.random, services.sound, services.joystick, services.messageBox,
-                                services.host, std::move(services.pause)})),
+          GameSession::Services{services.random, services.sound, services.waiter, services.joystick,
+                                services.messageBox})),
       boardView_(new BoardWidget(session_->GameBoard(), session_->State(), this)),
       boardSpeech_(new BoardAccessibility(*boardView_, session_->GameBoard(), session_->State())) {
   // The program's name, the same in every language.
@@ -46,7 +46,6 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
   fitter_ = std::make_unique<WindowFitter>(*this, *windowServices_, session_->State(), GameBoard().CellW(),
                                            GameBoard().CellH(), [this] { return status_->Height(); });
 
-  session_->SetPointerWatched([this] { return windowServices_->PausedPointerWatched(); });
   // A watched paused pointer that moves gets its tick at once; while ticks
   // are off (behind, a dialog open) the next tick that comes sees the move.
   windowServices_->SetPausedPointerMoved([this] {

@@ -14,6 +14,7 @@
 #include "dialogs/link_opener.h"
 #include "dialogs/settings_host.h"
 #include "ui/paused_pointer_watch.h"
+#include "ui/sequence_waiter.h"
 #include "ui/sound_player.h"
 #include "steering/steering_platform.h"
 #include "ui/game_session.h"
@@ -33,12 +34,11 @@ struct MainWindowServices {
   SettingsStore& settings;
   RandomSource& random;
   SoundPlayer& sound;
+  SequenceWaiter& waiter;  // the eating and winning waits
   Joystick& joystick;
   MessageBox& messageBox;
   LinkOpener& links;
-  PausedPointerWatch* pointerWatch = nullptr;  // null: the pointer is asked at every tick
-  GameHost* host = nullptr;                    // null: the Qt host
-  std::function<void(int)> pause{};            // the Qt host's pause; empty: block the thread
+  PausedPointerWatch& pointerWatch;
 };
 
 class MainWindow final : public QMainWindow, public SettingsHost, private BoardObserver {
@@ -63,7 +63,7 @@ class MainWindow final : public QMainWindow, public SettingsHost, private BoardO
   void Exit() { close(); }
 
   Board& GameBoard() { return session_->GameBoard(); }
-  QTimer& SteeringTimer() { return session_->SteeringTimer(); }
+  const QTimer& SteeringTimer() const { return session_->SteeringTimer(); }
   BoardWidget& BoardView() { return *boardView_; }
   BoardAccessibility& BoardSpeech() { return *boardSpeech_; }
   QtWindowServices& Window() { return *windowServices_; }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QEventLoop>
 
 namespace mazewend {
 
@@ -37,8 +36,9 @@ class QtGameHost::InputDrop final : public QObject {
   }
 };
 
-QtGameHost::QtGameHost(QWidget& window, QTimer& steeringTimer, SoundPlayer& sound, Pause pause)
-    : window_(window), timer_(steeringTimer), sound_(sound), pause_(std::move(pause)) {}
+QtGameHost::QtGameHost(QWidget& window, SteeringTimerSwitch& steeringTimer, SoundPlayer& sound,
+                       SequenceWaiter& waiter)
+    : window_(window), steeringTimer_(steeringTimer), sound_(sound), waiter_(waiter) {}
 
 QtGameHost::~QtGameHost() {
   if (inputDrop_ && qApp != nullptr) qApp->removeEventFilter(inputDrop_.get());
@@ -47,7 +47,7 @@ QtGameHost::~QtGameHost() {
 void QtGameHost::ProcessPendingEvents() {
   // Pending events are processed only inside an eating or winning sequence,
   // when no tick may run.
-  if (steeringCheck_) steeringCheck_();
+  steeringTimer_.Update();
   QCoreApplication::processEvents();
 }
 
@@ -64,16 +64,8 @@ void QtGameHost::HoldInput(bool hold) {
 }
 
 void QtGameHost::Sleep(int milliseconds) {
-  if (pause_) {
-    pause_(milliseconds);
-    return;
-  }
   HoldInput(true);
-  // A precise timer never fires early. The loop also ends when the program
-  // is told to quit, so closing the window during a pause is not delayed.
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-  loop.exec();
+  waiter_.Wait(milliseconds);
   HoldInput(false);
 }
 
@@ -85,13 +77,9 @@ void QtGameHost::SetBusy(bool busy) {
     // A window not yet on the screen shows no cursor, so the first maze,
     // made before the window is shown, leaves it alone.
     if (window_.isVisible()) window_.setCursor(Qt::WaitCursor);
-    timer_.stop();
+    steeringTimer_.SetBusy(true);
   } else {
-    if (steeringCheck_) {
-      steeringCheck_();
-    } else {
-      timer_.start();
-    }
+    steeringTimer_.SetBusy(false);
     window_.unsetCursor();
   }
 }

@@ -9,7 +9,7 @@
 
 namespace mazewend {
 
-QtWindowServices::QtWindowServices(QMainWindow& window, PausedPointerWatch* pointerWatch)
+QtWindowServices::QtWindowServices(QMainWindow& window, PausedPointerWatch& pointerWatch)
     : window_(window), pointerWatch_(pointerWatch) {}
 
 bool QtWindowServices::IsMainWindowForeground() { return QApplication::activeWindow() == &window_; }
@@ -23,18 +23,18 @@ CursorPoint QtWindowServices::GetCursorPos() {
 
 CursorPoint QtWindowServices::PausedCursorPos() {
   // The watch speaks in device pixels, which are Qt's only without scaling.
-  if (pointerWatch_ != nullptr && UnscaledScreens()) {
-    if (const std::optional<QPoint> pos = pointerWatch_->Position()) return CursorPoint{pos->x(), pos->y()};
+  if (UnscaledScreens()) {
+    if (const std::optional<QPoint> pos = pointerWatch_.Position()) return CursorPoint{pos->x(), pos->y()};
   }
   return GetCursorPos();
 }
 
 bool QtWindowServices::PausedPointerWatched() const {
-  return pointerWatch_ != nullptr && UnscaledScreens() && pointerWatch_->Watching();
+  return UnscaledScreens() && pointerWatch_.Watching();
 }
 
 void QtWindowServices::SetPausedPointerMoved(std::function<void()> moved) {
-  if (pointerWatch_ != nullptr) pointerWatch_->SetMotionHandler(std::move(moved));
+  pointerWatch_.SetMotionHandler(std::move(moved));
 }
 
 CursorPoint QtWindowServices::ClientOrigin() {

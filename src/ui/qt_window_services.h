@@ -19,9 +19,9 @@ namespace mazewend {
 // is neither of the two.
 class QtWindowServices final : public WindowServices {
  public:
-  // Without a pointer watch, paused pointer steering asks the toolkit at
+  // Where the watch cannot tell, paused pointer steering asks the toolkit at
   // every tick.
-  QtWindowServices(QMainWindow& window, PausedPointerWatch* pointerWatch);
+  QtWindowServices(QMainWindow& window, PausedPointerWatch& pointerWatch);
 
   bool IsMainWindowForeground() override;
   bool IsMainWindowMinimized() override;
@@ -65,7 +65,7 @@ class QtWindowServices final : public WindowServices {
   int MenuBarHeight() const;
 
   QMainWindow& window_;
-  PausedPointerWatch* pointerWatch_;
+  PausedPointerWatch& pointerWatch_;
 };
 
 }  // namespace mazewend

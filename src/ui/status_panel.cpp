@@ -36,8 +36,8 @@ class StatusPanelAccessible final : public QAccessibleWidget {
     // The spoken name, where the panel has one, says in words what the text
     // shows in figures.
     if (kind == QAccessible::Name) {
-      const QString spoken = widget()->accessibleName();
-      return spoken.isEmpty() ? static_cast<StatusPanel*>(widget())->Text() : spoken;
+      const auto* panel = static_cast<StatusPanel*>(widget());
+      return panel->SpokenText().isEmpty() ? panel->Text() : panel->SpokenText();
     }
     return QAccessibleWidget::text(kind);
   }
@@ -111,6 +111,17 @@ void StatusPanel::SetText(const QString& text) {
   }
 }
 
+void StatusPanel::SetSpokenText(const QString& spoken) {
+  if (spoken == spokenText_) return;
+  spokenText_ = spoken;
+  // Only a reader that listens is told: telling makes Qt build the panel's
+  // accessible interface, which a start without a reader need not pay for.
+  if (isVisible() && QAccessible::isActive()) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
 QSize StatusPanel::TextSize() const {
   if (!textSize_.isValid()) {
     textSize_ = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), MeasureFlags, text_).size();
@@ -125,12 +136,12 @@ void StatusPanel::TextSizeChanged() {
 }
 
 QPixmap StatusPanel::PictureFor(qreal ratio) const {
-  // Made for another pixel ratio (given so, or made at the first paint on
-  // another screen), the picture is scaled smoothly to this one's and kept,
-  // as a label does.
-  if (makePicture_) {
+  // Made anew for each pixel ratio it is painted at (a window moved to a
+  // screen of another scale); a picture given for another ratio is scaled
+  // smoothly to this one's and kept, as a label does.
+  if (ratio != madeFor_) {
     picture_ = makePicture_(ratio);
-    makePicture_ = nullptr;
+    madeFor_ = ratio;
   }
   if (picture_.devicePixelRatio() == ratio) return picture_;
   if (scaledPicture_.isNull() || scaledPicture_.devicePixelRatio() != ratio) {

@@ -25,11 +25,15 @@ class StatusPanel final : public QWidget {
 
   StatusPanel(const QPixmap& picture, const QString& text, QWidget* parent = nullptr);
   // The picture is made when the panel is first painted, at the pixel ratio
-  // it is painted at, so it is crisp on a scaled screen.
+  // it is painted at, and again when that changes, so it is crisp on every
+  // scaled screen.
   StatusPanel(PictureMaker makePicture, const QString& text, QWidget* parent = nullptr);
 
   void SetText(const QString& text);
   QString Text() const { return text_; }
+  // What a screen reader reads as the panel's name, in words; empty: the text.
+  void SetSpokenText(const QString& spoken);
+  QString SpokenText() const { return spokenText_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -48,10 +52,12 @@ class StatusPanel final : public QWidget {
   void UpdateToolTip();
   QPixmap PictureFor(qreal devicePixelRatio) const;
 
-  mutable PictureMaker makePicture_;  // until the picture is made
+  PictureMaker makePicture_;
+  mutable qreal madeFor_ = 0;  // the pixel ratio the picture was last made for
   mutable QPixmap picture_;
   mutable QPixmap scaledPicture_;  // the picture at this screen's pixel ratio, where it was made for another
   QString text_;
+  QString spokenText_;
   mutable QSize textSize_;
   QLayoutItem* pictureItem_;  // owned by the layout
   QLayoutItem* textItem_;

@@ -6,10 +6,19 @@
 
 namespace mazewend {
 
-SteeringTimerSwitch::SteeringTimerSwitch(QMainWindow& window, QTimer& timer, const Game& game,
-                                         const GameState& state)
-    : QObject(&window), window_(window), timer_(timer), game_(game), state_(state) {
+SteeringTimerSwitch::SteeringTimerSwitch(QMainWindow& window, const QtWindowServices& windowServices,
+                                         const Game& game, const GameState& state, std::function<void()> tick)
+    : window_(window), windowServices_(windowServices), game_(game), state_(state) {
+  timer_.setInterval(SteeringTickMs);
+  connect(&timer_, &QTimer::timeout, this, std::move(tick));
+  // The filter goes with the switch, before the window's own teardown sends
+  // its last events.
   window_.installEventFilter(this);
+}
+
+void SteeringTimerSwitch::SetBusy(bool busy) {
+  busy_ = busy;
+  Update();
 }
 
 TickSituation SteeringTimerSwitch::Situation() const {
@@ -19,9 +28,9 @@ TickSituation SteeringTimerSwitch::Situation() const {
   situation.modalOpen = QApplication::activeModalWidget() != nullptr;
   // The window is busy while a new maze is built; a disabled window takes no
   // input either.
-  situation.sequenceRunning = game_.InSequence() || (busy_ && busy_()) || !window_.isEnabled();
+  situation.sequenceRunning = game_.InSequence() || busy_ || !window_.isEnabled();
   situation.navigation = state_.Navigation;
-  situation.pointerWatched = pointerWatched_ && pointerWatched_();
+  situation.pointerWatched = windowServices_.PausedPointerWatched();
   return situation;
 }
 

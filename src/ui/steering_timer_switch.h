@@ -1,46 +1,56 @@
 #pragma once
 
-// Runs the steering timer only while a tick can act.
+// The steering timer, run only while a tick can act.
+
+#include <functional>
 
 #include <QObject>
 #include <QTimer>
-#include <functional>
 
 #include "core/game.h"
 #include "core/game_state.h"
 #include "steering/steering_tick.h"
+#include "ui/qt_window_services.h"
 
 class QMainWindow;
 
 namespace mazewend {
 
-// Starts the steering timer when a tick can act and stops it otherwise, and
-// sets its interval (slow for a watched paused pointer). It
-// looks again whenever the main window is activated, deactivated, minimized
-// or restored, and whenever the window calls Update (after a key, a tick, a
-// dialog or a new game).
+// The steering timer's one owner: it starts the timer when a tick can act and
+// stops it otherwise, and sets its interval (slow for a watched paused
+// pointer). It looks again whenever the main window is activated,
+// deactivated, minimized, restored, shown, hidden or blocked by a dialog,
+// whenever the window's busy state changes, and whenever Update is called
+// (after a key, a tick or a dialog, and before pending events run inside an
+// eating or winning sequence).
 class SteeringTimerSwitch final : public QObject {
  public:
-  SteeringTimerSwitch(QMainWindow& window, QTimer& timer, const Game& game, const GameState& state);
+  // `tick` runs at every timeout. The window services say whether the
+  // platform reports a paused pointer's motion by itself. The game is only
+  // asked whether a sequence runs, once events flow, so it may be built after
+  // the switch.
+  SteeringTimerSwitch(QMainWindow& window, const QtWindowServices& windowServices, const Game& game,
+                      const GameState& state, std::function<void()> tick);
 
-  // Whether the platform reports pointer motion by itself now.
-  void SetPointerWatched(std::function<bool()> watched) { pointerWatched_ = std::move(watched); }
-  // Whether the window is busy with a new maze.
-  void SetBusyCheck(std::function<bool()> busy) { busy_ = std::move(busy); }
+  const QTimer& Timer() const { return timer_; }
+
+  // The window is busy with a new maze: no tick until it is free again.
+  void SetBusy(bool busy);
 
   void Update();
-  TickSituation Situation() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  TickSituation Situation() const;
+
   QMainWindow& window_;
-  QTimer& timer_;
+  const QtWindowServices& windowServices_;
   const Game& game_;
   const GameState& state_;
-  std::function<bool()> pointerWatched_;
-  std::function<bool()> busy_;
+  QTimer timer_;
+  bool busy_ = false;
 };
 
 }  // namespace mazewend

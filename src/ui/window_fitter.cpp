@@ -64,8 +64,8 @@ void WindowFitter::FitToMaze(bool place) {
 
 // Where the game cannot place its window (Wayland), a window that changes
 // size keeps its top-left corner: it is not centred again, and it may grow
-// off the screen. Mapped afresh, it is placed as a new window: kwin, mutter
-// and sway centre it, weston puts it wholly on the screen where it fits.
+// off the screen. Mapped afresh, it is placed as a new window: kwin and sway
+// centre it, weston and mutter put it wholly on the screen where it fits.
 void WindowFitter::FitChosenSize() {
   const QSize before = window_.frameGeometry().size();
   FitToMaze(true);

@@ -1,6 +1,7 @@
 // The About box: the version line, the two links through a recording link
-// opener, and the look of the links.
+// opener, the look of the links, and what a screen reader finds of them.
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +63,7 @@ class AboutDialogTest : public QObject {
   void centredOnTheScreenWithItsFrame();
   void growsAroundItsTextsAtEveryFont_data();
   void growsAroundItsTextsAtEveryFont();
+  void readersFindAndFollowTheLinks();
 
  private:
   QWidget owner_;
@@ -278,6 +280,43 @@ void AboutDialogTest::growsAroundItsTextsAtEveryFont() {
   const QRect emblem = Control<QWidget>(dialog, "freeSoftwareEmblem")->geometry();
   QVERIFY(notice->geometry().right() < emblem.left());
   QVERIFY(emblem.top() <= notice->geometry().bottom() && notice->geometry().top() <= emblem.bottom());
+}
+
+// A reader finds two links named by their addresses, whose action opens them,
+// and no decorative picture; without a pointer Alt+M and Alt+W open them,
+// while OK keeps the focus.
+void AboutDialogTest::readersFindAndFollowTheLinks() {
+  test::FakeLinkOpener links;
+  AboutDialog dialog(links, &owner_);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&dialog);
+  QStringList linkNames;
+  QList<QAccessibleInterface*> linkItems;
+  for (int i = 0; i < box->childCount(); ++i) {
+    QAccessibleInterface* child = box->child(i);
+    QVERIFY2(child->role() != QAccessible::Graphic, qPrintable(child->object()->objectName()));
+    if (child->role() == QAccessible::Link) {
+      linkNames << child->text(QAccessible::Name);
+      linkItems << child;
+    }
+  }
+  QCOMPARE(linkNames, QStringList({MAZEWEND_CONTACT_EMAIL, MAZEWEND_HOMEPAGE}));
+  for (QAccessibleInterface* link : linkItems) {
+    QAccessibleActionInterface* actions = link->actionInterface();
+    QVERIFY(actions != nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+  }
+  const QStringList viaReader = {QString("mailto:") + MAZEWEND_CONTACT_EMAIL, MAZEWEND_HOMEPAGE};
+  QCOMPARE(links.opened, viaReader);
+  QCOMPARE(linkItems[0]->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+           QStringList(QKeySequence(Qt::ALT | Qt::Key_M).toString(QKeySequence::NativeText)));
+
+  QTest::keyClick(&dialog, Qt::Key_M, Qt::AltModifier);
+  QTest::keyClick(&dialog, Qt::Key_W, Qt::AltModifier);
+  QCOMPARE(links.opened, viaReader + viaReader);
+  QCOMPARE(QApplication::focusWidget(), Control<QPushButton>(dialog, "okButton"));
+  QVERIFY(dialog.isVisible());
 }
 
 int main(int argc, char** argv) {

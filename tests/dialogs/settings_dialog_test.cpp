@@ -2,6 +2,7 @@
 // opening, what its previews do, what OK saves and replays, and that every
 // other way out changes nothing.
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -141,6 +142,7 @@ class SettingsDialogTest : public QObject {
   void growsAroundItsTextsAtEveryFont();
   void okWritesTheTextsIntoTheSettingsFile_data();
   void okWritesTheTextsIntoTheSettingsFile();
+  void readersHearTheSteeringGroupAndNoPreviews();
 
  private:
   QTemporaryDir configHome_;
@@ -639,6 +641,24 @@ void SettingsDialogTest::okWritesTheTextsIntoTheSettingsFile() {
   QCOMPARE(restarted.FakeStones, Integer(fakeStones));
   QCOMPARE(restarted.Navigation, host.state.Navigation);
   QCOMPARE(restarted.NoStatusBar, Integer(noStatusBar));
+}
+
+// A screen reader reads the steering options inside a group named for what
+// they choose, and the previews (which show what the captions say) are not
+// listed.
+void SettingsDialogTest::readersHearTheSteeringGroupAndNoPreviews() {
+  FakeHost host;
+  SettingsDialog dialog(host, &owner_);
+  for (int index = 0; index < 3; ++index) {
+    QAccessibleInterface* option = QAccessible::queryAccessibleInterface(Option(dialog, index));
+    QCOMPARE(option->role(), QAccessible::RadioButton);
+    QCOMPARE(option->parent()->text(QAccessible::Name), QString("steering"));
+  }
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&dialog);
+  QStringList listed;
+  for (int i = 0; i < box->childCount(); ++i) listed << box->child(i)->object()->objectName();
+  QCOMPARE(listed, QStringList({"extraCheeseCheck", "fakeStonesCheck", "steeringGroup", "statusBarCheck", "okButton",
+                                "cancelButton"}));
 }
 
 QTEST_MAIN(SettingsDialogTest)

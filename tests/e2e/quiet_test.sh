@@ -27,21 +27,14 @@ printf '[Settings]\nNavigation=0\n' >"$XDG_CONFIG_HOME/Mazewend/Mazewend.conf"
 (cd "$work" && MAZEWEND_PRINT_STATE=1 exec "$app") >"$work/out.log" 2>"$work/err.log" &
 app_pid=$!
 pids+=("$app_pid")
-shown() { xdotool search --onlyvisible --name '^Mazewend$'; }
-wait_for shown || fail "no window appeared"
-window="$(shown | head -n1)"
+find_game_window
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 
 # The board's place on the screen: the last "board X Y W H" line, once it no
 # longer changes (the window manager frames and places the window first).
 board_line() { grep '^board ' "$work/out.log" | tail -n1; }
-last=""
-for _ in $(seq 50); do
-  sleep 0.2
-  now="$(board_line)"
-  [[ -n "$now" && "$now" == "$last" ]] && break
-  last="$now"
-done
+wait_for board_line
+steady board_line
 read -r _ bx by bw bh _ <<<"$(board_line)"
 ((bw == 256 && bh == 160)) || fail "expected the 8 x 5 board of 256 x 160 pixels, got $bw x $bh"
 echo "board at $bx,$by"

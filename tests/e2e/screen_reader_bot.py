@@ -171,23 +171,33 @@ def press(way):
 
 def step(way, now):
     """Presses one way until the mouse's cell changes, or a piece goes. A
-    bite is told as news; the piece goes after the pause that follows."""
+    press within a cell changes nothing that is said, so the bot waits a
+    little after each one for the program to catch up: on a slow machine
+    presses sent faster than they are handled would carry the mouse past a
+    cell. A bite is told as news; the piece goes after the pause that
+    follows."""
     start = time.monotonic()
-    for _ in range(8):
+    last = now["text"]
+    for _ in range(10):
         press(way)
-        pump(0.04)
-        if any(said.startswith("bite") for said in news_since(start)):
-            for _ in range(100):
-                after = reading()
-                if after["left"] != now["left"]:
+        deadline = time.monotonic() + 0.15
+        while time.monotonic() < deadline:
+            pump(0.02)
+            if any(said.startswith("bite") for said in news_since(start)):
+                for _ in range(100):
+                    after = reading()
+                    if after["left"] != now["left"]:
+                        return after
+                    pump(0.05)
+                fail("a bite was heard, but the count stayed at %d" % now["left"])
+            after = reading()
+            if after["text"] != last:
+                if not heard or heard[-1] != after["text"]:
+                    heard.append(after["text"])
+                if after["cell"] != now["cell"] or after["left"] != now["left"]:
                     return after
-                pump(0.05)
-            fail("a bite was heard, but the count stayed at %d" % now["left"])
-        after = reading()
-        if not heard or heard[-1] != after["text"]:
-            heard.append(after["text"])
-        if after["cell"] != now["cell"] or after["left"] != now["left"]:
-            return after
+                last = after["text"]
+                break  # it turned: press on at once
     fail("the way %s from %s was open, but the mouse stayed; last read:\n  %s"
          % (way, now["cell"], "\n  ".join(heard[-6:])))
 

@@ -20,8 +20,6 @@ start_x 1280x1024
 private_home
 start_openbox
 
-visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-
 # Client size of a window, "width height", as the X server has it.
 client_size() {
   xwininfo -id "$1" | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w, h}'
@@ -35,7 +33,7 @@ start_app() {
   "$app" >"$work/app.log" 2>&1 &
   app_pid=$!
   pids+=("$app_pid")
-  wait_for visible_window Mazewend || fail "the main window did not show"
+  wait_for window_shown Mazewend || fail "the main window did not show"
   main="$(visible_window Mazewend)"
   xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
   sleep 0.5  # let openbox finish framing and the first fit settle
@@ -58,7 +56,7 @@ open_dialog() {  # menu letter, item letter, caption
   xdotool key --clearmodifiers "alt+$1"
   sleep 0.2
   xdotool key "$2"
-  wait_for visible_window "$3" || fail "the $3 dialog did not open"
+  wait_for window_shown "$3" || fail "the $3 dialog did not open"
   dialog="$(visible_window "$3")"
   sleep 0.4
 }

@@ -10,48 +10,27 @@
 set -euo pipefail
 app="$(realpath "$1")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-shots_py=(/usr/bin/python3 "$here/shots.py")
 
 source "$here/lib/x_session.sh"
 private_home
 start_x 1280x1024
 start_openbox
 
-shot_dir="${MAZEWEND_E2E_SHOTS:-$work/shots}"
-mkdir -p "$shot_dir"
+shots="${MAZEWEND_E2E_SHOTS:-$work/shots}"
+mkdir -p "$shots"
 # shot NAME: the whole screen as NAME.png (to look at) and NAME.ppm (to measure).
 shot() {
-  import -window root -depth 8 "png:$shot_dir/$1.png"
-  convert "$shot_dir/$1.png" -depth 8 "ppm:$shot_dir/$1.ppm"
+  import -window root -depth 8 "png:$shots/$1.png"
+  convert "$shots/$1.png" -depth 8 "ppm:$shots/$1.ppm"
 }
-changes() { "${shots_py[@]}" diff "$shot_dir/$1.ppm" "$shot_dir/$2.ppm"; }
-# Waits until two screenshots half a second apart agree; leaves the last as NAME.
-settle() {
-  local name="$1" i
-  shot "$name"
-  for i in $(seq 20); do
-    sleep 0.5
-    shot "$name-next"
-    if [[ "$(changes "$name" "$name-next")" == none ]]; then return 0; fi
-    mv "$shot_dir/$name-next.png" "$shot_dir/$name.png"
-    mv "$shot_dir/$name-next.ppm" "$shot_dir/$name.ppm"
-  done
-  fail "the screen never came to rest"
-}
-
+changes() { "${shots_py[@]}" diff "$shots/$1.ppm" "$shots/$2.ppm"; }
 app_pid=""
 window=""
 start_app() {
   (cd "$work" && exec "$app") >"$work/app-$1.log" 2>&1 &
   app_pid=$!
   pids+=("$app_pid")
-  window=""
-  for _ in $(seq 200); do
-    window="$(xdotool search --onlyvisible --name '^Mazewend$' 2>/dev/null | head -n1 || true)"
-    [[ -n "$window" ]] && break
-    sleep 0.05
-  done
-  [[ -n "$window" ]] || fail "no window appeared"
+  find_game_window
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   sleep 0.5
 }
@@ -130,12 +109,12 @@ find_mouse_and_way() {
   wy="$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$geometry")"
   ww="$(awk '/Width:/ { print $2 }' <<<"$geometry")"
   wh="$(awk '/Height:/ { print $2 }' <<<"$geometry")"
-  read -r br bg bb <<<"$("${shots_py[@]}" common "$shot_dir/$here_shot.ppm" "$wx" "$wy" $((wx + ww - 1)) $((wy + wh - 1)))"
+  read -r br bg bb <<<"$("${shots_py[@]}" common "$shots/$here_shot.ppm" "$wx" "$wy" $((wx + ww - 1)) $((wy + wh - 1)))"
   echo "window at ($wx, $wy), $ww x $wh; passage colour $br $bg $bb"
   # plain X0 Y0 X1 Y1: nothing but passage there (no stone, no cheese), inside the window.
   plain() {
     (($1 >= wx && $3 < wx + ww && $2 >= wy && $4 < wy + wh)) || return 1
-    "${shots_py[@]}" plain "$shot_dir/$here_shot.ppm" "$1" "$2" "$3" "$4" "$br" "$bg" "$bb"
+    "${shots_py[@]}" plain "$shots/$here_shot.ppm" "$1" "$2" "$3" "$4" "$br" "$bg" "$bb"
   }
   # open DX DY D: the way ahead is passage for the D pixels the leading edge
   # would travel, across the picture's width (a few pixels in from its sides).

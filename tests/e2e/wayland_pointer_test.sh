@@ -17,7 +17,6 @@
 set -euo pipefail
 program="$(realpath "$1")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-shots_py=(/usr/bin/python3 "$here/shots.py")
 source "$here/lib/x_session.sh"
 start_x 1000x700
 private_home
@@ -94,20 +93,9 @@ after_eating() {
   done
   fail "a piece was eaten, but no new board followed"
 }
-# settle NAME: board shots until two 0.4 s apart agree (at most 20 s); the
-# last is NAME.
-settle() {
-  local i
-  board_shot "$1"
-  for i in $(seq 50); do
-    sleep 0.4
-    board_shot "$1-next"
-    if ! changed "$1" "$1-next"; then return 0; fi
-    mv "$work/$1-next.png" "$work/$1.png"
-    mv "$work/$1-next.ppm" "$work/$1.ppm"
-  done
-  fail "the board never came to rest"
-}
+# The shared settle takes board shots, kept in the work folder.
+shots="$work"
+shot() { board_shot "$1"; }
 # until_changed FROM NAME: board shots as NAME until one differs from FROM,
 # for at most 5 s; false if none did.
 until_changed() {

@@ -5,7 +5,7 @@
 # nothing, also when the drag is held still before the release), and File,
 # Exit ends the program with exit code 0.
 # Usage: window_test.sh path/to/mazewend
-set -uo pipefail
+set -euo pipefail
 program="$(realpath "$1")"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/x_session.sh"
 # Polls a condition for up to five seconds.
@@ -26,28 +26,13 @@ find_game_window
 
 # xwininfo: absolute client position and size.
 geometry() { xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }
-# Waits until the window has kept one geometry for a whole second.
-settle() {
-  local last="" now same=0
-  for _ in $(seq 100); do
-    sleep 0.1
-    now="$(geometry)"
-    if [[ "$now" == "$last" ]]; then
-      ((++same >= 10)) && return 0
-    else
-      same=0
-    fi
-    last="$now"
-  done
-  fail "the window never came to rest"
-}
 last_board() { grep '^board ' "$work/app.out" | tail -1; }
 pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
 shot() { import -window root -depth 8 "png:$work/$1"; }
 # Counts teal pixels in a rectangle of a screenshot.
 teal_in() { convert "$1" -crop "$4x$5+$2+$3" +repage -fill white +opaque '#008080' -fill black -opaque '#008080' -negate -format '%[fx:round(mean*w*h)]' info:; }
 
-settle
+steady geometry
 read -r cx cy cw ch <<<"$(geometry)"
 echo "client $cx,$cy ${cw}x$ch"
 [[ "$cw" == 256 ]] || fail "client width $cw, want 256 (8 cells)"
@@ -88,7 +73,7 @@ sleep 0.2
 shot menu.png
 xdotool key Down Return
 eventually "grep -qx 'panel 1: \"10 x  6\"' '$work/app.out'" || fail "the second size was not chosen"
-settle
+steady geometry
 read -r cx cy cw ch <<<"$(geometry)"
 read -r _ bx by bw bh _ <<<"$(last_board)"
 echo "after choosing 10 x 6: client $cx,$cy ${cw}x$ch, board ${bw}x$bh"
@@ -153,7 +138,7 @@ echo "after a title double click: still ${cw}x$ch"
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 xdotool key Up
 xdotool windowmove "$window" 100 80
-settle
+steady geometry
 read -r px py _ _ <<<"$(geometry)"
 xdotool key ctrl+alt+d
 eventually "xprop -id $window _NET_FRAME_EXTENTS | grep -q '= 1, 1, 1, 1'" || fail "the decorations did not go"
@@ -175,8 +160,8 @@ sleep 0.2
 xdotool key x
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "still running after File, Exit"
-wait "$app"
-code=$?
+code=0
+wait "$app" || code=$?
 [[ "$code" == 0 ]] || fail "exit code $code"
 [[ ! -s "$work/app.err" ]] || { echo "stderr:"; cat "$work/app.err"; }
 [[ -z "$(find "$HOME" "$XDG_CONFIG_HOME" -name '*.conf')" ]] || fail "settings were written"

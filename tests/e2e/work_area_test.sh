@@ -3,7 +3,9 @@
 # the top and the bottom of the screen (a window with _NET_WM_STRUT_PARTIAL,
 # as docks and task bars set it): the size list counts the work area between
 # the strips, not the whole screen, and the window is centred about the work
-# area's centre; the largest size lies inside the work area.
+# area's centre; the largest size lies inside the work area, also at twice the
+# scale, where the rounding to whole cells gives a window taller than the work
+# area: its title bar stays on it.
 # Usage: work_area_test.sh path/to/mazewend
 set -euo pipefail
 program="$(realpath "$1")"
@@ -35,19 +37,21 @@ pids+=($app)
 find_game_window
 
 geometry() { xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }
-settle() {
-  local last="" now same=0
-  for _ in $(seq 100); do
-    sleep 0.1
-    now="$(geometry)"
-    if [[ "$now" == "$last" ]]; then ((++same >= 10)) && return 0; else same=0; fi
-    last="$now"
-  done
-  fail "the window never came to rest"
-}
 last_board() { grep '^board ' "$work/app.out" | tail -1; }
+shown_size() { grep '^panel 1' "$work/app.out" | tail -1 | sed 's/.*"\(.*\)"/\1/'; }
+# Alt+S opens the Size menu, Up wraps to its last entry; waits until that size
+# is shown, with COLUMNS columns, and the window has come to rest.
+choose_largest() {  # columns
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  sleep 0.3
+  xdotool key alt+s
+  sleep 0.5
+  xdotool key Up Return
+  eventually "grep -q '^panel 1: \"$1 x' '$work/app.out'" || fail "the largest size was not chosen: $(shown_size)"
+  steady geometry
+}
 
-settle
+steady geometry
 read -r cx cy cw ch <<<"$(geometry)"
 read -r _ bx by bw bh _ <<<"$(last_board)"
 read -r ext_left ext_right ext_top ext_bottom <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
@@ -65,14 +69,8 @@ centre_x=$(( cx - ext_left + (cw + ext_left + ext_right) / 2 ))
 
 # The largest size: as many rows as the work area has room for below the
 # frame, the menu bar and the status bar, rounded to the nearest whole row.
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-sleep 0.3
-xdotool key alt+s
-sleep 0.5
-xdotool key Up Return
-eventually "grep -q '^panel 1: \"32 x' '$work/app.out'" || fail "the largest size was not chosen: $(grep '^panel 1' "$work/app.out" | tail -1)"
-settle
-largest="$(grep '^panel 1' "$work/app.out" | tail -1 | sed 's/.*"\(.*\)"/\1/')"
+choose_largest 32
+largest="$(shown_size)"
 rows="${largest##* }"
 room=$(( 600 - ext_top - ext_bottom - menu - bar ))
 want_rows="$(awk -v r="$room" 'BEGIN{printf "%d", r / 32 + 0.5}')"
@@ -83,5 +81,21 @@ read -r _ bx by bw bh _ <<<"$(last_board)"
 echo "largest window: client $cx,$cy ${cw}x$ch, board $bx,$by ${bw}x$bh"
 (( cy - ext_top >= 100 )) || fail "the frame's top $((cy - ext_top)) lies above the work area"
 (( by + bh <= 700 )) || fail "the board's bottom $((by + bh)) lies below the work area"
+kill -0 "$app" || fail "the program ended"
+
+# Twice the scale: cells of 64 device pixels.
+kill "$app"
+wait "$app" 2>/dev/null || true
+: >"$work/app.out"
+QT_SCALE_FACTOR=2 "$program" >"$work/app.out" 2>"$work/app.err" &
+app=$!
+pids+=($app)
+find_game_window
+steady geometry
+choose_largest 16
+read -r cx cy cw ch <<<"$(geometry)"
+read -r _ _ ext_top _ <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+echo "largest at scale 2 \"$(shown_size)\": client $cx,$cy ${cw}x$ch, frame top $((cy - ext_top))"
+(( cy - ext_top >= 100 )) || fail "at scale 2 the frame's top $((cy - ext_top)) lies above the work area"
 kill -0 "$app" || fail "the program ended"
 echo "1 passed, 0 failed"

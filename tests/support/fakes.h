@@ -15,6 +15,7 @@
 #include "core/game_host.h"
 #include "core/settings_store.h"
 #include "steering/steering_platform.h"
+#include "ui/sequence_waiter.h"
 #include "ui/sound_player.h"
 
 namespace mazewend::test {
@@ -89,6 +90,18 @@ class FakeSound final : public SoundPlayer {
  public:
   void Play(std::string_view fileName) override { plays.emplace_back(fileName); }
   std::vector<std::string> plays;
+};
+
+// The eating and winning waits end at once. Each is recorded, and `during`,
+// when set, runs inside it, as whatever the player did meanwhile.
+class FakeWaiter final : public SequenceWaiter {
+ public:
+  void Wait(int milliseconds) override {
+    waits.push_back(milliseconds);
+    if (during) during(milliseconds);
+  }
+  std::vector<int> waits;
+  std::function<void(int)> during;
 };
 
 class FakeWindowServices final : public WindowServices {

@@ -2,11 +2,15 @@
 
 // What a test needs to run the main window offscreen: a settings store in
 // memory, a seeded random source, silence that records what it plays, no
-// joystick, every question answered No, no links opened and no pauses.
+// joystick, every question answered No, no links opened, and waits that end at
+// once.
 
+#include <QSize>
 #include <Qt>
 
+#include "core/board.h"
 #include "core/random_source.h"
+#include "core/size_list.h"
 #include "support/fakes.h"
 #include "support/qt_fakes.h"
 #include "ui/main_window.h"
@@ -17,16 +21,16 @@ struct MainWindowFixture {
   FakeSettingsStore settings;
   StandardRandomSource random = StandardRandomSource::Seeded(3);
   FakeSound sound;
+  FakeWaiter waiter;
   FakeJoystick joystick = FakeJoystick::Unplugged();
   FakeMessageBox questions = NoToEverything();
   FakeLinkOpener links;
+  FakePointerWatch pointerWatch;
 
   MainWindowServices Services() { return Services(random); }
   // The same with other draws, for a test that needs a board of some kind.
   MainWindowServices Services(RandomSource& draws) {
-    MainWindowServices services{settings, draws, sound, joystick, questions, links};
-    services.pause = [](int) {};
-    return services;
+    return MainWindowServices{settings, draws, sound, waiter, joystick, questions, links, pointerWatch};
   }
 
   static FakeMessageBox NoToEverything() {
@@ -35,6 +39,19 @@ struct MainWindowFixture {
     return box;
   }
 };
+
+// Member `index` of the Size menu as any test screen lists it: the small end
+// of the list, which no screen cuts short.
+inline SizeEntry ListedSize(int index) {
+  constexpr Single Unlimited = 1e9f;
+  return BuildSizeList(FirstSize, CellTwips, CellTwips, ClientLimits{Unlimited, Unlimited}).at(index);
+}
+
+// A board of `size` in pixels.
+inline QSize BoardPixels(SizeEntry size) {
+  constexpr int CellPixels = static_cast<int>(CellTwips) / TwipsPerPixel;
+  return QSize(size.W * CellPixels, size.H * CellPixels);
+}
 
 // Puts the mouse on a passage next to the first piece and returns the key that
 // steps into the piece's cell.

@@ -2,10 +2,15 @@
 
 // The fakes of the interfaces that speak Qt, for the widget tests.
 
+#include <functional>
+#include <optional>
+
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include "dialogs/link_opener.h"
+#include "ui/paused_pointer_watch.h"
 
 namespace mazewend::test {
 
@@ -14,6 +19,19 @@ class FakeLinkOpener final : public LinkOpener {
  public:
   void Open(const QString& target) override { opened << target; }
   QStringList opened;
+};
+
+// A platform that cannot watch the pointer, as on Wayland or under offscreen:
+// paused pointer steering asks the toolkit at every tick. A test may set a
+// position and watching; it calls `moved` itself.
+class FakePointerWatch final : public PausedPointerWatch {
+ public:
+  std::optional<QPoint> Position() override { return position; }
+  bool Watching() const override { return watching; }
+  void SetMotionHandler(std::function<void()> handler) override { moved = std::move(handler); }
+  std::optional<QPoint> position;
+  bool watching = false;
+  std::function<void()> moved;
 };
 
 }  // namespace mazewend::test

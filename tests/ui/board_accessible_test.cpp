@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "platform/qt_event_loop_waiter.h"
 #include "support/main_window_fixture.h"
 #include "ui/board_accessible.h"
 #include "ui/board_widget.h"
@@ -130,25 +131,29 @@ class BoardAccessibleTest : public QObject {
     QCOMPARE(window.PanelText(Panel::Size), QString(" 8 x  5"));  // the visible texts stay
     QCOMPARE(window.PanelText(Panel::CheeseLeft), QString("1"));
 
-    window.ChooseSize(4);
-    QCOMPARE(window.PanelSpokenText(Panel::Size), QString("size 23 by 14"));
+    // A size small enough for the offscreen screen to list it whole.
+    window.ChooseSize(3);
+    const SizeEntry fourth = test::ListedSize(3);
+    const QString fourthInWords = QString("%1 by %2").arg(fourth.W).arg(fourth.H);
+    QCOMPARE(window.PanelSpokenText(Panel::Size), "size " + fourthInWords);
 
     QMenu* sizes = window.menuBar()->actions().at(1)->menu();
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(sizes);
     QVERIFY(menu != nullptr);
     QCOMPARE(menu->childCount(), window.SizeItemCount());
     QCOMPARE(menu->child(0)->text(QAccessible::Name), QString("8 by 5"));
-    QCOMPARE(menu->child(4)->text(QAccessible::Name), QString("23 by 14"));
-    QVERIFY(menu->child(4)->state().checked);
+    QCOMPARE(menu->child(3)->text(QAccessible::Name), fourthInWords);
+    QVERIFY(menu->child(3)->state().checked);
     QVERIFY(!menu->child(0)->state().checked);
     QCOMPARE(sizes->actions().at(0)->text(), QString(" 8 x  5"));
   }
 
-  // With the real pauses: in the middle of the winning pause the window
+  // With the real waits: in the middle of the winning wait the window
   // answers, and the count reads 0 in words.
-  void theWindowAnswersDuringThePauses() {
-    MainWindowServices services = fixture_->Services();
-    services.pause = {};
+  void theWindowAnswersDuringTheWaits() {
+    QtEventLoopWaiter realWaits;
+    MainWindowServices services{fixture_->settings, fixture_->random,    fixture_->sound, realWaits,
+                                fixture_->joystick, fixture_->questions, fixture_->links, fixture_->pointerWatch};
     MainWindow window(services);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));

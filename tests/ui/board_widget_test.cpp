@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QSet>
 #include <QtTest>
 
 #include "art.h"
@@ -174,6 +175,48 @@ class BoardWidgetTest : public QObject {
     // area, on the nearer one, halves down the screen.
     const QString difference = FirstDifference(painted, QPoint(0, qRound(boardTop * ratio)), expected, qRound(32 * ratio));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+  }
+
+  // Where a cell is no whole number of device pixels (110 %, 133 %), cells
+  // differ by a pixel, but each is still painted whole: no pixel left
+  // unpainted or black between two cells.
+  void leavesNoPixelBetweenCellsAtAnyScale_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("boardTop");
+    for (const qreal ratio : {1.1, 1.33, 2.4}) {
+      for (const int top : {0, 25}) QTest::addRow("%d %%, board at %d", qRound(ratio * 100), top) << ratio << top;
+    }
+  }
+  void leavesNoPixelBetweenCellsAtAnyScale() {
+    QFETCH(qreal, ratio);
+    QFETCH(int, boardTop);
+    test::LaidOutGame laid({"########", "#..#...#", "#.##.#.#", "#......#", "########"});
+    LayStones(laid);
+    // Stones and passages only: no cheese, and the mouse without a picture.
+    laid.board.HideCheese(1);
+    laid.board.SetMousePicture(Picture::None);
+    QWidget window;
+    auto* widget = new BoardWidget(laid.board, laid.state, &window);
+    widget->setGeometry(QRect(QPoint(0, boardTop), widget->sizeHint()));
+    window.resize(widget->width(), boardTop + widget->height());
+    const QImage painted = RenderedAt(window, ratio);
+    // The device pixels wholly inside the board: one that the board's edge
+    // cuts is Qt's to share out between the widgets.
+    const QRect board(QPoint(0, qRound(boardTop * ratio)),
+                      QPoint(qFloor(window.width() * ratio) - 1, qFloor(window.height() * ratio) - 1));
+    QSet<QRgb> stoneColours;
+    const QImage stone = mazewend::art::Pixmap(mazewend::art::Art::Stone).toImage();
+    for (int y = 0; y < stone.height(); ++y)
+      for (int x = 0; x < stone.width(); ++x) stoneColours.insert(stone.pixel(x, y));
+    for (int y = board.top(); y <= board.bottom(); ++y) {
+      for (int x = board.left(); x <= board.right(); ++x) {
+        // Teal or a colour of the stone: nothing of the window behind, no
+        // pixel left as it was.
+        const QColor colour = painted.pixelColor(x, y);
+        if (colour != Teal && !stoneColours.contains(colour.rgb()))
+          QFAIL(qPrintable(QString("device pixel %1,%2 is %3").arg(x).arg(y - board.top()).arg(colour.name())));
+      }
+    }
   }
 
   void paintsBeyondTheMaze() {

@@ -1,5 +1,5 @@
 // Menu commands that arrive while a piece is being eaten (the eating sequence
-// runs pending events while it pauses) must not replace the game in the middle
+// runs pending events while it waits) must not replace the game in the middle
 // of the sequence: a size choice then is dropped like a key press, and the
 // Settings dialog does not open.
 
@@ -22,18 +22,15 @@ class EatingGuardTest : public QObject {
   void menuCommandsWaitForTheSequence() {
     QFETCH(bool, settingsDialog);
     test::MainWindowFixture fixture;
-    // The menu command runs at the first pending-events point of the
-    // sequence, as if the player had chosen it during the pause.
-    test::FakeGameHost host;
-    MainWindowServices services = fixture.Services();
-    services.host = &host;
-    MainWindow window(services);
+    MainWindow window(fixture.Services());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
+    // The menu command runs inside the eating wait, as if the player had
+    // chosen it then.
     bool dialogOpened = false;
     bool commandRan = false;
-    host.onEvents = [&] {
+    fixture.waiter.during = [&](int) {
       if (commandRan) return;
       commandRan = true;
       if (!settingsDialog) {
@@ -49,7 +46,6 @@ class EatingGuardTest : public QObject {
       });
       window.OpenSettings();
     };
-    const int gamesBefore = host.Count("busy on");
     const Qt::Key key = test::StandBesidePiece(window);
     QVERIFY(key != Qt::Key_unknown);
 
@@ -57,8 +53,8 @@ class EatingGuardTest : public QObject {
 
     QVERIFY(commandRan);
     QVERIFY(!dialogOpened);
-    // The only new game is the one that follows the win; the size stays.
-    QCOMPARE(host.Count("busy on") - gamesBefore, 1);
+    // The piece was eaten and the game won, and the size stays.
+    QCOMPARE(fixture.waiter.waits, (std::vector<int>{EatingWaitMs, WinningWaitMs}));
     QCOMPARE(window.State().MazeWidth, Integer{8});
     QCOMPARE(window.State().MazeHeight, Integer{5});
     QVERIFY(window.SizeItemChecked(0));

@@ -14,6 +14,7 @@
 
 #include "art.h"
 #include "core/size_list.h"
+#include "steering/steering_tick.h"
 #include "ui/board_widget.h"
 #include "ui/main_window.h"
 #include "ui/status_panel.h"
@@ -92,7 +93,7 @@ class MainWindowTest : public QObject {
       QVERIFY(action->shortcut().isEmpty());
     }
     QCOMPARE(file, QStringList({"&Settings", "-", "E&xit"}));
-    QCOMPARE(window.SteeringTimer().interval(), 100);
+    QCOMPARE(window.SteeringTimer().interval(), SteeringTickMs);
     // Not shown yet, so a tick would have nothing to do; pointer steering
     // starts it once the window is in front.
     QVERIFY(!window.SteeringTimer().isActive());
@@ -105,7 +106,7 @@ class MainWindowTest : public QObject {
   // when the situation that stopped it clears.
   void steeringTimerFollowsTheSituation() {
     MainWindow window(Services());
-    QTimer& timer = window.SteeringTimer();
+    const QTimer& timer = window.SteeringTimer();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(timer.isActive());
@@ -156,21 +157,20 @@ class MainWindowTest : public QObject {
     QVERIFY(!timer.isActive());
   }
 
-  // Eating and winning block the thread with the timer stopped; steering by
+  // The eating and winning waits run with the timer stopped; steering by
   // the paused pointer goes on right after.
   void steeringTimerStopsDuringTheSequence() {
-    std::vector<int> pausesWithTimer;
-    MainWindowServices services = Services();
+    std::vector<int> waitsWithTimer;
     MainWindow* shown = nullptr;
-    services.pause = [&](int) { pausesWithTimer.push_back(shown->SteeringTimer().isActive()); };
-    MainWindow window(services);
+    fixture_->waiter.during = [&](int) { waitsWithTimer.push_back(shown->SteeringTimer().isActive()); };
+    MainWindow window(Services());
     shown = &window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const Qt::Key key = test::StandBesidePiece(window);
     QVERIFY(key != Qt::Key_unknown);
     QTest::keyClick(&window, key);
-    QCOMPARE(pausesWithTimer, (std::vector<int>{0, 0}));  // the eating pause, then the winning one
+    QCOMPARE(waitsWithTimer, (std::vector<int>{0, 0}));  // the eating wait, then the winning one
     QCOMPARE(window.State().Navigation, NavMousePaused);
     QVERIFY(window.SteeringTimer().isActive());
   }
@@ -290,8 +290,10 @@ class MainWindowTest : public QObject {
     QVERIFY(!window.SizeItemChecked(0));
     QCOMPARE(window.PanelText(Panel::Size), window.SizeCaption(1));
     QCOMPARE(window.BoardView().size(), window.BoardView().sizeHint());
-    // Wider by two columns, and centred again about the same point.
-    QCOMPARE(window.frameGeometry().width(), fitted.width() + 64);
+    // Wider by the columns the second size adds, and centred again about the
+    // same point.
+    const int wider = test::BoardPixels(test::ListedSize(1)).width() - test::BoardPixels(FirstSize).width();
+    QCOMPARE(window.frameGeometry().width(), fitted.width() + wider);
     QCOMPARE(window.frameGeometry().center().x(), fitted.center().x());
     // From the largest size back to the first, where it started.
     window.ChooseSize(window.SizeItemCount() - 1);
@@ -519,7 +521,7 @@ class MainWindowTest : public QObject {
 
     QVERIFY(PressOkInSettings(window));
     QVERIFY(window.SizeItemChecked(2));
-    QCOMPARE(window.State().MazeWidth, Integer{14});
+    QCOMPARE(window.State().MazeWidth, test::ListedSize(2).W);
     QCOMPARE(window.frameGeometry(), fitted);
     QVERIFY(grid != window.State().Grid || startX != window.State().StartX || startY != window.State().StartY);
   }
@@ -531,21 +533,18 @@ class MainWindowTest : public QObject {
     const int sizes = window.SizeItemCount();
     QVERIFY(sizes >= 3);
     const QList<QAction*> items = window.menuBar()->actions().at(1)->menu()->actions();
-    items[0]->setText(" &8 x  5");
-    items[1]->setText("1&0 x  6");
-    items[2]->setText("14 &x  8");
+    // The "&" before a digit, inside a number and before the "x".
+    const int accessKeyAt[] = {1, 1, 3};
+    for (int index = 0; index < 3; ++index) {
+      items[index]->setText(window.SizeCaption(index).insert(accessKeyAt[index], '&'));
+    }
 
-    const struct {
-      int index;
-      Integer width;
-      Integer height;
-      const char* panel;
-    } choices[] = {{1, 10, 6, "10 x  6"}, {2, 14, 8, "14 x  8"}, {0, 8, 5, " 8 x  5"}};
-    for (const auto& choice : choices) {
-      window.ChooseSize(choice.index);
-      QCOMPARE(window.State().MazeWidth, choice.width);
-      QCOMPARE(window.State().MazeHeight, choice.height);
-      QCOMPARE(window.PanelText(Panel::Size), QString(choice.panel));
+    for (const int index : {1, 2, 0}) {
+      const SizeEntry listed = test::ListedSize(index);
+      window.ChooseSize(index);
+      QCOMPARE(window.State().MazeWidth, listed.W);
+      QCOMPARE(window.State().MazeHeight, listed.H);
+      QCOMPARE(window.PanelText(Panel::Size), QString::fromStdString(SizeCaption(listed.W, listed.H)));
     }
     window.AdoptToEnvironment();
     QCOMPARE(window.SizeItemCount(), sizes);
@@ -578,8 +577,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.frameGeometry().topLeft(), QPoint(40, 50));
     QVERIFY(window.PanelShown(Panel::MouseMode));
     QVERIFY(window.SizeItemChecked(1));
-    QCOMPARE(window.BoardView().size(), QSize(320, 192));
-    QCOMPARE(window.Window().GetClientRect().Bottom, 192 + window.statusBar()->height());
+    const QSize board = test::BoardPixels(test::ListedSize(1));
+    QCOMPARE(window.BoardView().size(), board);
+    QCOMPARE(window.Window().GetClientRect().Bottom, board.height() + window.statusBar()->height());
     QCOMPARE(window.frameGeometry().size(),
              QSize(qRound(window.State().FormWidth / 15), qRound(window.State().FormHeight / 15)));
   }

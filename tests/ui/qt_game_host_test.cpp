@@ -1,6 +1,6 @@
-// The pauses of eating and winning keep the window alive: it goes on handling
+// The eating and winning waits keep the window alive: it goes on handling
 // its events (painting, a screen reader's questions, timers) for the whole
-// pause, which lasts at least the time asked, while the player's keys and
+// wait, which lasts at least the time asked, while the player's keys and
 // clicks are dropped, not kept for later. While a new maze is made the window
 // is busy without being disabled: the focus stays, no control changes state,
 // the steering timer stops, the wait cursor shows (once the window is on the
@@ -10,14 +10,40 @@
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QTimer>
 #include <QWidget>
 
 #include "core/game.h"
-#include "ui/qt_game_host.h"
+#include "platform/qt_event_loop_waiter.h"
 #include "support/fakes.h"
+#include "support/laid_out_game.h"
+#include "support/qt_fakes.h"
+#include "ui/qt_game_host.h"
+#include "ui/steering_timer_switch.h"
 
 namespace {
+
+// The host on a plain main window with the program's own waits and steering
+// timer, for pointer steering on a game that never runs a sequence of its own,
+// so that only the host holds the timer back.
+struct HostOnWindow {
+  HostOnWindow() {
+    laid.state.Navigation = mazewend::NavMouse;
+    child->setFocusPolicy(Qt::StrongFocus);
+    window.setCentralWidget(child);
+    window.resize(200, 100);
+  }
+  QMainWindow window;
+  QWidget* child = new QWidget;
+  mazewend::test::LaidOutGame laid{{"###", "#.#", "###"}};
+  mazewend::test::FakePointerWatch pointerWatch;
+  mazewend::QtWindowServices windowServices{window, pointerWatch};
+  mazewend::SteeringTimerSwitch steeringTimer{window, windowServices, laid.game, laid.state, [] {}};
+  mazewend::test::FakeSound sound;
+  mazewend::QtEventLoopWaiter waiter;
+  mazewend::QtGameHost host{window, steeringTimer, sound, waiter};
+};
 
 // Counts the events of some types that reach a widget.
 class EventCounter final : public QObject {
@@ -61,18 +87,16 @@ void QtGameHostTest::sleepKeepsTheWindowAliveAndDropsInput_data() {
 
 void QtGameHostTest::sleepKeepsTheWindowAliveAndDropsInput() {
   QFETCH(int, milliseconds);
-  QWidget window;
-  auto* child = new QWidget(&window);
-  child->setFocusPolicy(Qt::StrongFocus);
+  HostOnWindow on;
+  QWidget& window = on.window;
+  QWidget* child = on.child;
+  mazewend::QtGameHost& host = on.host;
   window.show();
   QVERIFY(QTest::qWaitForWindowActive(&window));
   child->setFocus();
-  QTimer steeringTimer;
-  mazewend::test::FakeSound sound;
-  mazewend::QtGameHost host(window, steeringTimer, sound);
   EventCounter counter(*child);
 
-  // Something the window must answer in the middle of the pause, and input
+  // Something the window must answer in the middle of the wait, and input
   // that arrives meanwhile.
   QElapsedTimer clock;
   qint64 answeredAt = -1;
@@ -90,7 +114,7 @@ void QtGameHostTest::sleepKeepsTheWindowAliveAndDropsInput() {
   QCOMPARE(counter.keys, 0);
   QCOMPARE(counter.clicks, 0);
 
-  // Once the pause is over, input arrives again.
+  // Once the wait is over, input arrives again.
   PostKeyAndClick(*child);
   QCoreApplication::processEvents();
   QCOMPARE(counter.keys, 1);
@@ -98,27 +122,25 @@ void QtGameHostTest::sleepKeepsTheWindowAliveAndDropsInput() {
 }
 
 void QtGameHostTest::busyKeepsTheWindowEnabledAndDropsInput() {
-  QWidget window;
-  auto* child = new QWidget(&window);
-  child->setFocusPolicy(Qt::StrongFocus);
-  QTimer steeringTimer;
-  mazewend::test::FakeSound sound;
-  mazewend::QtGameHost host(window, steeringTimer, sound);
+  HostOnWindow on;
+  QWidget& window = on.window;
+  QWidget* child = on.child;
+  mazewend::QtGameHost& host = on.host;
+  const QTimer& steeringTimer = on.steeringTimer.Timer();
   EventCounter counter(*child);
 
-  // The first maze is made before the window shows: no cursor to change.
-  steeringTimer.start(100);
+  // The first maze is made before the window shows: no cursor to change, and
+  // no tick before the window is in front.
   host.SetBusy(true);
   QVERIFY(window.cursor().shape() != Qt::WaitCursor);
-  QVERIFY(!steeringTimer.isActive());
   host.SetBusy(false);
-  QVERIFY(steeringTimer.isActive());
+  QVERIFY(!steeringTimer.isActive());
 
   window.show();
   QVERIFY(QTest::qWaitForWindowActive(&window));
   child->setFocus();
+  QVERIFY(steeringTimer.isActive());
   host.SetBusy(true);
-  QVERIFY(host.Busy());
   QVERIFY(window.isEnabled());
   QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
   QVERIFY(!steeringTimer.isActive());
@@ -126,8 +148,8 @@ void QtGameHostTest::busyKeepsTheWindowEnabledAndDropsInput() {
   QCoreApplication::processEvents();
   QCOMPARE(counter.keys, 0);
   QCOMPARE(counter.clicks, 0);
+  QVERIFY2(!steeringTimer.isActive(), "events ran, and the window is still busy");
   host.SetBusy(false);
-  QVERIFY(!host.Busy());
   QVERIFY(window.cursor().shape() != Qt::WaitCursor);
   QVERIFY(steeringTimer.isActive());
   QCOMPARE(QApplication::focusWidget(), child);

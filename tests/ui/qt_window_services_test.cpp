@@ -13,6 +13,7 @@
 
 #include "steering/steering.h"
 #include "support/laid_out_game.h"
+#include "support/qt_fakes.h"
 #include "ui/board_widget.h"
 #include "ui/qt_window_services.h"
 
@@ -44,7 +45,8 @@ class QtWindowServicesTest : public QObject {
     shown.window.move(137, 91);
     shown.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
-    QtWindowServices services(shown.window, nullptr);
+    test::FakePointerWatch unwatched;
+    QtWindowServices services(shown.window, unwatched);
 
     // The premise: the board does not start at the window's client top-left.
     QVERIFY(shown.window.menuBar()->isVisible());
@@ -75,7 +77,8 @@ class QtWindowServicesTest : public QObject {
     shown.window.move(64, 48);
     shown.window.show();
     QVERIFY(QTest::qWaitForWindowActive(&shown.window));
-    QtWindowServices services(shown.window, nullptr);
+    test::FakePointerWatch unwatched;
+    QtWindowServices services(shown.window, unwatched);
     test::FakeJoystick joystick;
     test::FakeMessageBox questions;
     Steering steering(laid.game, services, joystick, questions);

@@ -137,10 +137,8 @@ class SoakTest : public QObject {
   void winsEveryGame() {
     fixture_.settings.values = {{"MultiCheese", "True"}, {"FakeStones", "True"}, {"Navigation", "0"}, {"StatusBar", "True"}};
     auto random = StandardRandomSource::Seeded(20261213);
-    MainWindowServices services{fixture_.settings, random,           fixture_.sound,
-                                fixture_.joystick, fixture_.questions, fixture_.links};
-    services.pause = [this](int milliseconds) { wins_ += milliseconds == WinningWaitMs ? 1 : 0; };
-    MainWindow window(services);
+    fixture_.waiter.during = [this](int milliseconds) { wins_ += milliseconds == WinningWaitMs ? 1 : 0; };
+    MainWindow window(fixture_.Services(random));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY2(window.SizeItemCount() >= 8, "the configured screen should offer the full list");

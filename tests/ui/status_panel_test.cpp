@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 #include <algorithm>
 #include <vector>
@@ -133,6 +134,40 @@ class StatusPanelTest : public QObject {
     QCOMPARE(Rendered(lazy, size), Rendered(given, size));
     (void)Rendered(lazy, size);
     QCOMPARE(made, std::vector<qreal>{lazy.devicePixelRatioF()});
+  }
+
+  // Painted at another scale (the window moved to another screen), the panel
+  // makes its picture for that scale, crisp, rather than smoothing the first.
+  void makesThePictureAgainForAnotherScale() {
+    std::vector<qreal> made;
+    StatusPanel panel(
+        [&made](qreal ratio) {
+          made.push_back(ratio);
+          return mazewend::art::CrispPixmap(mazewend::art::Art::SmallKeyboard, ratio);
+        },
+        "Keyboard");
+    panel.resize(panel.sizeHint());
+    for (const qreal ratio : {1.0, 1.5, 1.5}) {
+      QImage image(panel.size() * ratio, QImage::Format_ARGB32);
+      image.setDevicePixelRatio(ratio);
+      image.fill(Qt::white);
+      panel.render(&image);
+      if (ratio == 1.5) {
+        // The picture made for 150 % lies whole in the panel, pixel for pixel.
+        image.setDevicePixelRatio(1);
+        QImage crisp = mazewend::art::CrispPixmap(mazewend::art::Art::SmallKeyboard, 1.5).toImage();
+        crisp.setDevicePixelRatio(1);
+        QImage expected(crisp.size(), QImage::Format_ARGB32);
+        expected.fill(image.pixel(0, 0));
+        QPainter(&expected).drawImage(0, 0, crisp);
+        bool found = false;
+        for (int y = 0; !found && y + expected.height() <= image.height(); ++y)
+          for (int x = 0; !found && x + expected.width() <= image.width(); ++x)
+            found = image.copy(QRect(QPoint(x, y), expected.size())) == expected;
+        QVERIFY2(found, "the picture for 150 % is not painted as made");
+      }
+    }
+    QCOMPARE(made, (std::vector<qreal>{1.0, 1.5}));
   }
 
   void screenReadersReadTheText() {

@@ -13,6 +13,7 @@
 
 #include "steering/steering_tick.h"
 #include "support/laid_out_game.h"
+#include "support/qt_fakes.h"
 #include "ui/steering_timer_switch.h"
 
 using namespace mazewend;
@@ -35,11 +36,13 @@ class SteeringTimerSwitchTest : public QObject {
 
     test::LaidOutGame laid({"#####", "#...#", "#####"});
     laid.state.Navigation = navigation;
-    QTimer timer;  // the program's own kind: a coarse timer
     QMainWindow window;
     window.resize(200, 100);
-    SteeringTimerSwitch timerSwitch(window, timer, laid.game, laid.state);
-    timerSwitch.SetPointerWatched([&watched] { return watched; });
+    test::FakePointerWatch watch;
+    watch.watching = watched;
+    QtWindowServices services(window, watch);
+    SteeringTimerSwitch timerSwitch(window, services, laid.game, laid.state, [] {});
+    const QTimer& timer = timerSwitch.Timer();  // the program's own kind: a coarse timer
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     timerSwitch.Update();
@@ -76,6 +79,7 @@ class SteeringTimerSwitchTest : public QObject {
 
     // A change of interval is still taken, and the timer keeps running.
     watched = !watched;
+    watch.watching = watched;
     laid.state.Navigation = NavMousePaused;
     timerSwitch.Update();
     QVERIFY(timer.isActive());

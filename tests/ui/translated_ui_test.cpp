@@ -1,7 +1,8 @@
 // The game in each language it ships, with the catalogues loaded as the
 // program loads them: the window's menus and panels, Settings, About and the
-// joystick question leave no English text behind and keep one access key per
-// item within each menu and dialog.
+// joystick question leave no English text behind, keep one access key per
+// item within each menu and dialog, and show every text whole, inside its
+// window and clear of the other controls.
 
 #include <QtTest>
 
@@ -174,6 +175,8 @@ class TranslatedUiTest : public QObject {
   void accessKeysStayOnePerItem();
   void dialogsHoldTheirTextsAtEveryFont_data();
   void dialogsHoldTheirTextsAtEveryFont();
+  void menuTitlesFitTheSmallestWindow_data() { accessKeysStayOnePerItem_data(); }
+  void menuTitlesFitTheSmallestWindow();
 
  private:
   Seen english_;
@@ -259,6 +262,10 @@ void TranslatedUiTest::dialogsHoldTheirTextsAtEveryFont() {
   const test::AppFontAt font(points);
   test::MainWindowFixture fixture;
   MainWindow window(fixture.Services());
+  // Every preview shown, and the "+" with a steering device.
+  window.State().MultiCheese = True;
+  window.State().FakeStones = True;
+  window.State().Navigation = NavJoystick;
   SettingsDialog settings(window, &window);
   QString fault = test::LayoutFault(settings, {{"cheesePicture", "extraCheesePreview"},
                                                {"stonePicture", "fakeStonePreview"},
@@ -267,6 +274,21 @@ void TranslatedUiTest::dialogsHoldTheirTextsAtEveryFont() {
   AboutDialog about(fixture.links, &window);
   fault = test::LayoutFault(about);
   QVERIFY2(fault.isEmpty(), qPrintable("About: " + fault));
+}
+
+// Every menu's title has room in the menu bar of the smallest window.
+void TranslatedUiTest::menuTitlesFitTheSmallestWindow() {
+  QFETCH(QString, language);
+  Speaking speaking(language);
+  test::MainWindowFixture fixture;
+  MainWindow window(fixture.Services());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QMenuBar& bar = *window.menuBar();
+  for (QAction* title : bar.actions()) {
+    const QRect place = bar.actionGeometry(title);
+    QVERIFY2(!place.isEmpty() && bar.rect().contains(place), qPrintable("no room for " + title->text()));
+  }
 }
 
 QTEST_MAIN(TranslatedUiTest)

@@ -23,7 +23,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The watch's AskAtLeastEvery (src/ui/x11_pointer_watch.cpp).
+// The watch's AskAtLeastEvery (src/platform/x11_pointer_watch.cpp).
 constexpr std::chrono::milliseconds QuietTime{900};
 // How long a condition may take to come true on a slow machine.
 constexpr int PatienceMs = 20000;

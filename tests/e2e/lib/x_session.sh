@@ -3,6 +3,14 @@
 # through `pids`), and offers:
 #   fail MESSAGE         stop the test
 #   wait_for COMMAND...  poll a command for up to ten seconds
+#   steady COMMAND...    wait until a command has printed the same for a second
+#   settle NAME          screenshots by the test's own `shot NAME` (writing
+#                        $shots/NAME.ppm) until two half a second apart agree;
+#                        the last one is left as NAME
+#   visible_window TITLE the first visible window of that title, or nothing
+#   window_shown TITLE   true while a window of that title shows
+#   game_shown           true while the game's main window shows
+#   find_game_window     $window: the game's main window, once it shows
 #   start_x WxH          a private Xvfb on a display number it picks itself
 #   start_openbox [OPT]  the window manager, once it has taken over the screen
 #   private_home         HOME, config and runtime folders inside the work folder,
@@ -40,18 +48,47 @@ wait_for() {
   return 1
 }
 
-# Xvfb writes the display number it chose: no race with other servers.
-# Sets window to the game's visible main window, waiting up to 10 s for it.
-find_game_window() {
-  window=""
+steady() {
+  local last="" now same=0
   for _ in $(seq 100); do
-    window="$(xdotool search --onlyvisible --name '^Mazewend$' 2>/dev/null | head -1 || true)"
-    [[ -n "$window" ]] && return 0
     sleep 0.1
+    now="$("$@")"
+    if [[ "$now" == "$last" ]]; then
+      ((++same >= 10)) && return 0
+    else
+      same=0
+    fi
+    last="$now"
   done
-  fail "no window"
+  fail "$* never came to rest"
 }
 
+e2e_here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+shots_py=(/usr/bin/python3 "$e2e_here/../shots.py")
+settle() {
+  local name="$1" i
+  shot "$name"
+  for i in $(seq 40); do
+    sleep 0.5
+    shot "$name-next"
+    if [[ "$("${shots_py[@]}" diff "$shots/$name.ppm" "$shots/$name-next.ppm")" == none ]]; then return 0; fi
+    mv "$shots/$name-next.ppm" "$shots/$name.ppm"
+    if [[ -f "$shots/$name-next.png" ]]; then mv "$shots/$name-next.png" "$shots/$name.png"; fi
+  done
+  fail "the screen never came to rest"
+}
+
+visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true; }
+
+window_shown() { [[ -n "$(visible_window "$1")" ]]; }
+game_shown() { window_shown Mazewend; }
+
+find_game_window() {
+  wait_for game_shown || fail "no window"
+  window="$(visible_window Mazewend)"
+}
+
+# Xvfb writes the display number it chose: no race with other servers.
 start_x() {
   Xvfb -displayfd 3 -screen 0 "${1}x24" -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
@@ -100,8 +137,7 @@ start_traced() {  # program
   # thread's call interrupts into two lines, the path apart from the result.
   (cd "$work/elsewhere" && exec strace -ff -qq -e trace=openat -o "$work/trace" "$1" >"$work/app.log" 2>&1) &
   pids+=($!)
-  shown() { xdotool search --onlyvisible --name '^Mazewend$'; }
-  wait_for shown
+  wait_for game_shown
 }
 
 traced_opens() { cat "$work"/trace.* 2>/dev/null || true; }
