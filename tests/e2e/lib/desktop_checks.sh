@@ -212,12 +212,20 @@ game_idle() {
   settle_screen idle
 }
 
-# Opens a menu with its key and waits until it shows.
+# Opens a menu with its key and waits until it shows: on X11 as a window of
+# the game's more, on Wayland (where the game's mouse keeps still while the
+# pointer is away) as a change on the screen.
 open_menu() {  # key
   game_idle
+  local windows
+  windows="$(game_windows)"
   game_key "$1"
   for _ in $(seq 25); do
     sleep 0.2
+    if [[ "$session" == x11 ]]; then
+      (($(game_windows) > windows)) && { sleep 0.3; return 0; }
+      continue
+    fi
     shot menu
     if [[ -z "$restless_part" ]]; then
       cmp -s "$shots/idle.ppm" "$shots/menu.ppm" || return 0
@@ -228,10 +236,14 @@ open_menu() {  # key
   done
   fail "$1 opened no menu"
 }
+game_windows() { xdotool search --onlyvisible --class mazewend 2>/dev/null | wc -l || true; }
 
 check_steering_panel() {
   read_game
   game_key Up
+  # Should the key have taken the mouse to the cheese, the next maze is laid
+  # out after the pauses of eating and winning, which lose any key.
+  sleep 2.5
   open_menu alt+s
   xdotool key Down Return
   wait_for grep -qx 'panel 1: "10 x  6"' "$work/app.out" || fail "the second size was not taken"
