@@ -18,6 +18,9 @@ done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: pyatspi is not installed"; exit 77; }
 
 private_home
+# The bot understands the English texts.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset LANGUAGE
 start_x 1280x1024
 start_openbox
 
