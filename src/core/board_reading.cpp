@@ -39,10 +39,12 @@ BoardReading ReadBoard(const Board& board, int columns, int rows) {
     if (!sprite.Visible) continue;
     const int column = CellOf(sprite.Left, board.CellW());
     const int row = CellOf(sprite.Top, board.CellH());
-    if (column >= 0 && column < columns && row >= 0 && row < rows) stone[static_cast<size_t>(row) * columns + column] = true;
+    if (column >= 0 && column < columns && row >= 0 && row < rows)
+      stone[static_cast<size_t>(row) * columns + column] = true;
   }
   const auto open = [&](int column, int row) {
-    return column >= 0 && column < columns && row >= 0 && row < rows && !stone[static_cast<size_t>(row) * columns + column];
+    return column >= 0 && column < columns && row >= 0 && row < rows &&
+           !stone[static_cast<size_t>(row) * columns + column];
   };
   reading.Open[DirLeft] = open(reading.Column - 1, reading.Row);
   reading.Open[DirRight] = open(reading.Column + 1, reading.Row);

@@ -96,8 +96,8 @@ void Game::MoveMouse(Integer moveDirection, Integer steps, Integer facing) {
   // cell under the picture's leading edge after n sub-steps.
   Integer column = horizontal ? Integer{-1} : CInt(left / cellW);
   Integer row = horizontal ? CInt(top / cellH) : Integer{-1};
-  const bool fixedInside = horizontal ? (row >= 0 && row < state_.MazeHeight)
-                                      : (column >= 0 && column < state_.MazeWidth);
+  const bool fixedInside =
+      horizontal ? (row >= 0 && row < state_.MazeHeight) : (column >= 0 && column < state_.MazeWidth);
   bool moved = false;
   double newLeft = left;
   double newTop = top;
@@ -132,8 +132,8 @@ void Game::MoveMouse(Integer moveDirection, Integer steps, Integer facing) {
     }
     // The other side of each bound holds anyway while the mouse is in the
     // maze; testing it too keeps Grid from ever being read out of range.
-    inBounds = inBounds && fixedInside && column >= 0 && column < state_.MazeWidth && row >= 0 &&
-               row < state_.MazeHeight;
+    inBounds =
+        inBounds && fixedInside && column >= 0 && column < state_.MazeWidth && row >= 0 && row < state_.MazeHeight;
     if (inBounds && state_.Grid[column][row] != 0) moved = true;
   }
 

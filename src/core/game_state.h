@@ -10,17 +10,17 @@
 namespace mazewend {
 
 // Fixed capacities: no operation allocates game data.
-inline constexpr int GridExtent = 101;  // Grid holds columns and rows 0..100
-inline constexpr int MaxPaths = 100;    // Paths(1)..Paths(100)
-inline constexpr int MaxCheeses = 100;  // Cheeses(1)..Cheeses(100)
+inline constexpr int GridExtent = 101;     // Grid holds columns and rows 0..100
+inline constexpr int MaxPaths = 100;       // Paths(1)..Paths(100)
+inline constexpr int MaxCheeses = 100;     // Cheeses(1)..Cheeses(100)
 inline constexpr Integer MinMazeRows = 3;  // fewer rows leave the start-row draw nothing to pick
 
 // A growing path of the generator.
 struct PathRecord {
-  Integer X = 0;          // column of the head, the last cell carved
-  Integer Y = 0;          // row of the head
-  Integer Direction = 0;  // heading of the last step; DirStopped once it cannot grow
-  Integer Length = 0;     // cells from the start cell to the head, both counted
+  Integer X = 0;             // column of the head, the last cell carved
+  Integer Y = 0;             // row of the head
+  Integer Direction = 0;     // heading of the last step; DirStopped once it cannot grow
+  Integer Length = 0;        // cells from the start cell to the head, both counted
   Integer BranchLength = 0;  // the Length of the path's first cell
 };
 

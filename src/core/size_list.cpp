@@ -23,10 +23,12 @@ std::string SizeCaption(Integer width, Integer height) { return PadNumber(width)
 
 std::vector<SizeEntry> BuildSizeList(SizeEntry first, Single cellW, Single cellH, const ClientLimits& limits) {
   // The clamp's bounds, whole cells outside the work area's own limit.
-  const Single clampWidth = std::max(Stored(static_cast<double>(MinListedColumns) * cellW),
-                                     std::min(limits.MaxClientWidth, Stored(MaxListedCells * static_cast<double>(cellW))));
-  const Single clampHeight = std::max(Stored(static_cast<double>(MinListedRows) * cellH),
-                                      std::min(limits.MaxClientHeight, Stored(MaxListedCells * static_cast<double>(cellH))));
+  const Single clampWidth =
+      std::max(Stored(static_cast<double>(MinListedColumns) * cellW),
+               std::min(limits.MaxClientWidth, Stored(MaxListedCells * static_cast<double>(cellW))));
+  const Single clampHeight =
+      std::max(Stored(static_cast<double>(MinListedRows) * cellH),
+               std::min(limits.MaxClientHeight, Stored(MaxListedCells * static_cast<double>(cellH))));
 
   std::vector<SizeEntry> list;
   Integer W = first.W;

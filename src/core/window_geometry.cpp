@@ -37,8 +37,8 @@ WindowPlacement FitWindow(GameState& state, Single cellW, Single cellH, Single s
 
   WindowPlacement placement;
   placement.Left = Stored(static_cast<double>(state.CenterX) - static_cast<double>(state.FormWidth) / 2);
-  placement.Top = Stored(static_cast<double>(state.CenterY) - static_cast<double>(state.FormHeight) / 2 -
-                         statusBarHeight);
+  placement.Top =
+      Stored(static_cast<double>(state.CenterY) - static_cast<double>(state.FormHeight) / 2 - statusBarHeight);
   placement.Width = state.FormWidth;
   placement.Height = state.FormHeight;
   return placement;
@@ -60,14 +60,15 @@ WindowPlacement KeepInWorkArea(WindowPlacement placement, Single outerHeight, co
   const double right = static_cast<double>(workArea.Right) * TwipsPerPixel;
   const double top = static_cast<double>(workArea.Top) * TwipsPerPixel;
   const double bottom = static_cast<double>(workArea.Bottom) * TwipsPerPixel;
-  if (placement.Width <= right - left) placement.Left = Stored(WithinSpan(placement.Left, placement.Width, left, right));
+  if (placement.Width <= right - left)
+    placement.Left = Stored(WithinSpan(placement.Left, placement.Width, left, right));
   placement.Top = Stored(WithinSpan(placement.Top, outerHeight, top, bottom));
   return placement;
 }
 
 Single Shortfall(const GameState& state, Single cellH, Long clientHeightPixels, Single statusBarHeight) {
-  double shortfall = static_cast<double>(state.MazeHeight) * cellH -
-                     static_cast<double>(clientHeightPixels) * TwipsPerPixel;
+  double shortfall =
+      static_cast<double>(state.MazeHeight) * cellH - static_cast<double>(clientHeightPixels) * TwipsPerPixel;
   if (state.NoStatusBar == False) shortfall += statusBarHeight;
   return Stored(shortfall);
 }

@@ -62,17 +62,13 @@ AboutDialog::AboutDialog(LinkOpener& links, QWidget* owner) : QDialog(owner, Dia
 void AboutDialog::BuildControls() {
   // The program's name and version read the same in every language.
   versionLabel_ = MakeText<QLabel>(this, "versionLabel", QString::fromLatin1(ProgramName) + ' ');
-  stoneTileByVersion_ =
-      MakePicture<QLabel>(this, "stoneTileByVersion", art::Art::SmallStone);
+  stoneTileByVersion_ = MakePicture<QLabel>(this, "stoneTileByVersion", art::Art::SmallStone);
   noticeLabel_ = MakeText<QLabel>(this, "noticeLabel", tr(MAZEWEND_NOTICE));
-  freeSoftwareEmblem_ =
-      MakePicture<QLabel>(this, "freeSoftwareEmblem", art::Art::FreeSoftware);
+  freeSoftwareEmblem_ = MakePicture<QLabel>(this, "freeSoftwareEmblem", art::Art::FreeSoftware);
   mailIcon_ = MakePicture<ClickableLabel>(this, "mailIcon", art::Art::Mail);
   mailLink_ = MakeText<ClickableLabel>(this, "mailLink", MAZEWEND_CONTACT_EMAIL);
-  stoneTileBelowEmblem_ =
-      MakePicture<QLabel>(this, "stoneTileBelowEmblem", art::Art::SmallStone);
-  webBrowserIcon_ =
-      MakePicture<ClickableLabel>(this, "webBrowserIcon", art::Art::WebBrowser);
+  stoneTileBelowEmblem_ = MakePicture<QLabel>(this, "stoneTileBelowEmblem", art::Art::SmallStone);
+  webBrowserIcon_ = MakePicture<ClickableLabel>(this, "webBrowserIcon", art::Art::WebBrowser);
   webLink_ = MakeText<ClickableLabel>(this, "webLink", MAZEWEND_HOMEPAGE);
   PaintAsLink(mailLink_);
   PaintAsLink(webLink_);
@@ -94,10 +90,9 @@ void AboutDialog::BuildControls() {
   connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_W), this), &QShortcut::activated, this,
           [this] { OnWebLinkClicked(); });
   // The icons repeat their links, and the rest only decorates.
-  for (QWidget* picture :
-       {static_cast<QWidget*>(stoneTileByVersion_), static_cast<QWidget*>(stoneTileBelowEmblem_),
-        static_cast<QWidget*>(freeSoftwareEmblem_), static_cast<QWidget*>(mailIcon_),
-        static_cast<QWidget*>(webBrowserIcon_)}) {
+  for (QWidget* picture : {static_cast<QWidget*>(stoneTileByVersion_), static_cast<QWidget*>(stoneTileBelowEmblem_),
+                           static_cast<QWidget*>(freeSoftwareEmblem_), static_cast<QWidget*>(mailIcon_),
+                           static_cast<QWidget*>(webBrowserIcon_)}) {
     MarkDecorative(picture);
   }
 

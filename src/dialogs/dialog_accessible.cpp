@@ -73,12 +73,14 @@ class LinkAccessible final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* MakeDialogAccessible(const QString&, QObject* object) {
-  if (auto* label = qobject_cast<ClickableLabel*>(object); label != nullptr && label->property(LinkAddressProperty).isValid()) {
+  if (auto* label = qobject_cast<ClickableLabel*>(object);
+      label != nullptr && label->property(LinkAddressProperty).isValid()) {
     return new LinkAccessible(label);
   }
   // Only the dialogs that have decorations to hide; a message box stays as
   // Qt reads it.
-  if (auto* dialog = qobject_cast<QDialog*>(object); dialog != nullptr && dialog->property(HidesDecorationProperty).toBool()) {
+  if (auto* dialog = qobject_cast<QDialog*>(object);
+      dialog != nullptr && dialog->property(HidesDecorationProperty).toBool()) {
     return new DialogAccessible(dialog);
   }
   return nullptr;

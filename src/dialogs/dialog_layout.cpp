@@ -5,10 +5,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QFontMetrics>
 #include <QWidget>
 
 #include "core/basic_types.h"
@@ -99,7 +99,8 @@ QSize TextRoom(const QWidget* control) {
   const QRect textArea = control->style()->subElementRect(
       box != nullptr ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &style, control);
   const QSize text = control->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-  return {style.rect.width() - textArea.width() + text.width(), style.rect.height() - textArea.height() + text.height()};
+  return {style.rect.width() - textArea.width() + text.width(),
+          style.rect.height() - textArea.height() + text.height()};
 }
 
 GrownLayout GrowAroundContents(const std::vector<DesignedBox>& boxes, QSize designClient) {

@@ -28,9 +28,9 @@ struct DesignedBox {
   static constexpr int NoRow = -1;
 
   QRect design;
-  QSize needed;        // never less than the design is kept
-  int row = NoRow;     // the boxes of a row (a preview and its check box) move down together
-  bool button = false; // the buttons keep one column: one left edge, one width
+  QSize needed;         // never less than the design is kept
+  int row = NoRow;      // the boxes of a row (a preview and its check box) move down together
+  bool button = false;  // the buttons keep one column: one left edge, one width
 };
 
 struct GrownLayout {

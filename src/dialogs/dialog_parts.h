@@ -14,8 +14,8 @@ namespace mazewend {
 
 // A title bar with a close button and the system menu; no help button, no
 // minimize or maximize.
-inline constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags DialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // A picture control named `name`, its picture drawn unscaled from its top-left
 // corner, made for the parent's device-pixel ratio. No picture leaves it empty

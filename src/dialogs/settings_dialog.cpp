@@ -97,12 +97,14 @@ void SettingsDialog::BuildControls() {
   steeringGroup_ = new QWidget(this);
   steeringGroup_->setObjectName("steeringGroup");
   steeringGroup_->setAccessibleName(tr("steering"));
-  steeringOptions_[0] = MakeCaptioned<QRadioButton>(steeringGroup_, "keyboardSteeringOption", tr("navigate with keyboard"));
+  steeringOptions_[0] =
+      MakeCaptioned<QRadioButton>(steeringGroup_, "keyboardSteeringOption", tr("navigate with keyboard"));
   layout.AddText(steeringOptions_[0], TwipsRect(2040, 2040, 2415, 195), SteeringRow);
   steeringOptions_[1] =
       MakeCaptioned<QRadioButton>(steeringGroup_, "joystickSteeringOption", tr("navigate with joystick and keyboard"));
   layout.AddText(steeringOptions_[1], TwipsRect(2040, 2280, 2895, 195), SteeringRow);
-  steeringOptions_[2] = MakeCaptioned<QRadioButton>(steeringGroup_, "mouseSteeringOption", tr("navigate with mouse and keyboard"));
+  steeringOptions_[2] =
+      MakeCaptioned<QRadioButton>(steeringGroup_, "mouseSteeringOption", tr("navigate with mouse and keyboard"));
   layout.AddText(steeringOptions_[2], TwipsRect(2040, 2520, 2895, 195), SteeringRow);
   statusBarCheck_ = MakeCaptioned<QCheckBox>(this, "statusBarCheck", tr("show status bar"));
   layout.AddText(statusBarCheck_, TwipsRect(2040, 3120, 2055, 255), StatusBarRow);
@@ -116,10 +118,10 @@ void SettingsDialog::BuildControls() {
   layout.Apply(this);
   FitGroupAround(steeringGroup_);
   // The pictures and the "+" show what the captions of the controls say.
-  for (QLabel* picture : {cheesePicture_, extraCheesePreview_, stonePicture_, fakeStonePreview_, mousePicture_,
-                          keyboardPicture_, steeringPlus_, steeringDevicePreview_, steeringDeviceSources_[0],
-                          steeringDeviceSources_[1], steeringDeviceSources_[2], statusBarPreview_, middleStoneTile_,
-                          cornerStoneTile_}) {
+  for (QLabel* picture :
+       {cheesePicture_, extraCheesePreview_, stonePicture_, fakeStonePreview_, mousePicture_, keyboardPicture_,
+        steeringPlus_, steeringDevicePreview_, steeringDeviceSources_[0], steeringDeviceSources_[1],
+        steeringDeviceSources_[2], statusBarPreview_, middleStoneTile_, cornerStoneTile_}) {
     MarkDecorative(picture);
   }
 

@@ -23,8 +23,8 @@ QString InPlayersLanguage(std::string_view text) {
 }  // namespace
 
 bool QtMessageBox::AskYesNo(std::string_view text, std::string_view caption) {
-  QMessageBox box(QMessageBox::Critical, ToQString(caption), InPlayersLanguage(text), QMessageBox::Yes | QMessageBox::No,
-                  parent_ != nullptr ? parent_ : QApplication::activeWindow());
+  QMessageBox box(QMessageBox::Critical, ToQString(caption), InPlayersLanguage(text),
+                  QMessageBox::Yes | QMessageBox::No, parent_ != nullptr ? parent_ : QApplication::activeWindow());
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }

@@ -1,8 +1,8 @@
 #include "platform/quit_on_signal.h"
 
-#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <QSocketNotifier>
 

@@ -7,8 +7,8 @@
 
 #include <SDL.h>
 
-#include "steering/steering_platform.h"
 #include "platform/sdl_subsystem.h"
+#include "steering/steering_platform.h"
 
 namespace mazewend {
 

@@ -19,7 +19,7 @@ const SdlLibrary* Load() {
   }
   static SdlLibrary library;
   bool complete = true;
-#define MAZEWEND_SDL_LOOKUP(name)                                                            \
+#define MAZEWEND_SDL_LOOKUP(name)                                                       \
   library.name = reinterpret_cast<decltype(library.name)>(dlsym(handle, "SDL_" #name)); \
   complete = complete && library.name != nullptr;
   MAZEWEND_SDL_FUNCTIONS(MAZEWEND_SDL_LOOKUP)

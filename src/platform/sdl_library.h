@@ -7,11 +7,13 @@
 namespace mazewend {
 
 // Every SDL function the game calls.
+// clang-format off
 #define MAZEWEND_SDL_FUNCTIONS(X)                                                                           \
   X(SetHint) X(InitSubSystem) X(QuitSubSystem) X(JoystickEventState) X(JoystickOpen) X(JoystickClose)      \
   X(JoystickGetAttached) X(JoystickUpdate) X(JoystickNumAxes) X(JoystickGetAxis) X(RWFromFile)            \
   X(LoadWAV_RW) X(FreeWAV) X(OpenAudioDevice) X(CloseAudioDevice) X(PauseAudioDevice) X(QueueAudio)       \
   X(ClearQueuedAudio) X(GetQueuedAudioSize)
+// clang-format on
 
 // SDL's functions, looked up in the library when the sound or a joystick first
 // needs them. The program does not link SDL: the dynamic loader would load it

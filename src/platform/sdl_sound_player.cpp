@@ -22,7 +22,6 @@ constexpr int CloseMarginMs = 250;
 // About 23 ms at the chew's 22050 samples per second.
 constexpr Uint16 DeviceBufferFrames = 512;
 
-
 int Milliseconds(Uint32 bytes, const SDL_AudioSpec& spec) {
   const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
   if (frameBytes <= 0 || spec.freq <= 0) return 0;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-#include <SDL.h>
 
 #include "platform/sdl_library.h"
 #include "platform/sdl_subsystem.h"
@@ -71,7 +71,6 @@ class SdlSoundPlayer final : public SoundPlayer {
   QTimer closeTimer_;
   std::map<std::string, Clip> clips_;
   std::vector<std::future<void>> closing_;  // devices being closed
-
 };
 
 }  // namespace mazewend

@@ -54,8 +54,8 @@ bool X11PointerWatch::Connect() {
   if (screens.rem > 0 && input != nullptr && input->present != 0) {
     xcb_input_xi_query_version_reply_t* version =
         xcb_input_xi_query_version_reply(connection, xcb_input_xi_query_version(connection, 2, 1), nullptr);
-    rawMotion = version != nullptr && (version->major_version > 2 ||
-                                       (version->major_version == 2 && version->minor_version >= 1));
+    rawMotion = version != nullptr &&
+                (version->major_version > 2 || (version->major_version == 2 && version->minor_version >= 1));
     std::free(version);
   }
   if (!rawMotion) {

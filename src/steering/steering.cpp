@@ -86,9 +86,7 @@ void Steering::Tick() {
   if (!window_.IsMainWindowForeground() || window_.IsMainWindowMinimized()) return;
   if (game_.InSequence() || asking_) return;
   switch (state_.Navigation) {
-    case NavJoystick:
-      SteerByJoystick();
-      break;
+    case NavJoystick: SteerByJoystick(); break;
     case NavMouse:
       if (!window_.IsPointerInSight()) break;
       state_.LastCursor = SteerByMouse();
@@ -99,8 +97,7 @@ void Steering::Tick() {
       if (cursor.x != state_.LastCursor.x || cursor.y != state_.LastCursor.y) state_.Navigation = NavMouse;
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -7,15 +7,14 @@ bool SteeringTickNeeded(const TickSituation& situation) {
   switch (situation.navigation) {
     case NavJoystick:
     case NavMouse:
-    case NavMousePaused:
-      return true;
-    default:
-      return false;  // keyboard steering: the keys move the mouse themselves
+    case NavMousePaused: return true;
+    default: return false;  // keyboard steering: the keys move the mouse themselves
   }
 }
 
 int SteeringTickInterval(const TickSituation& situation) {
-  return situation.navigation == NavMousePaused && situation.pointerWatched ? WatchedPausedPointerTickMs : SteeringTickMs;
+  return situation.navigation == NavMousePaused && situation.pointerWatched ? WatchedPausedPointerTickMs
+                                                                            : SteeringTickMs;
 }
 
 }  // namespace mazewend

@@ -8,7 +8,7 @@
 namespace mazewend {
 
 struct TickSituation {
-  bool inFront = false;          // the main window is the active window
+  bool inFront = false;  // the main window is the active window
   bool minimized = false;
   bool modalOpen = false;        // a dialog or message box of the program
   bool sequenceRunning = false;  // eating, winning or building a new game

@@ -1,7 +1,7 @@
 #include "ui/board_widget.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <QPaintEngine>
@@ -40,7 +40,8 @@ BoardWidget::BoardWidget(const Board& board, const GameState& state, QWidget* pa
 }
 
 QSize BoardWidget::sizeHint() const {
-  return {TwipsToPixels(double{board_.CellW()} * state_.MazeWidth), TwipsToPixels(double{board_.CellH()} * state_.MazeHeight)};
+  return {TwipsToPixels(double{board_.CellW()} * state_.MazeWidth),
+          TwipsToPixels(double{board_.CellH()} * state_.MazeHeight)};
 }
 
 void BoardWidget::BoardReplaced() {
@@ -91,9 +92,7 @@ const QPixmap& BoardWidget::StoneStrip(int height) const {
 
 const QPixmap& BoardWidget::PictureFor(Picture picture) const { return pictures_.at(static_cast<int>(picture)); }
 
-int BoardWidget::CellLeft(int column) const {
-  return qRound(column * TwipsToPixels(board_.CellW()) * pictureRatio_);
-}
+int BoardWidget::CellLeft(int column) const { return qRound(column * TwipsToPixels(board_.CellW()) * pictureRatio_); }
 
 int BoardWidget::CellTop(int row) const { return qRound(row * TwipsToPixels(board_.CellH()) * pictureRatio_); }
 

@@ -61,12 +61,12 @@ class BoardWidget final : public QWidget {
   const Board& board_;
   const GameState& state_;
   qreal pictureRatio_ = 0;
-  std::array<QPixmap, 7> pictures_;  // by Picture, in device pixels
+  std::array<QPixmap, 7> pictures_;             // by Picture, in device pixels
   mutable std::map<int, QPixmap> stoneStrips_;  // by height
   bool cellsValid_ = false;
   int columns_ = 0;
   int rows_ = 0;
-  std::vector<bool> stoneCells_;     // row by row, the cells that hold a stone picture
+  std::vector<bool> stoneCells_;  // row by row, the cells that hold a stone picture
 };
 
 }  // namespace mazewend

@@ -32,9 +32,7 @@ constexpr int FirstModePanel = static_cast<int>(Panel::KeyboardMode);
 
 // Pointer steering paused by a key is still pointer steering: the mouse's
 // panel stays, as paused pointer steering has no panel of its own.
-int ModePanel(Integer navigation) {
-  return (navigation == NavMousePaused ? NavMouse : navigation) + FirstModePanel;
-}
+int ModePanel(Integer navigation) { return (navigation == NavMousePaused ? NavMouse : navigation) + FirstModePanel; }
 
 }  // namespace
 

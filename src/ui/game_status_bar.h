@@ -20,7 +20,6 @@ class StatusPanel;
 // joystick and mouse modes, of which only the one in use shows.
 class GameStatusBar {
  public:
-
   // Fills `bar` with the panels; the bar keeps one height from then on.
   explicit GameStatusBar(QStatusBar& bar);
 

@@ -5,7 +5,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "window_icon.h"
 #include "core/program_name.h"
 #include "core/settings.h"
 #include "core/size_list.h"
@@ -19,6 +18,7 @@
 #include "ui/size_menu.h"
 #include "ui/spoken_texts.h"
 #include "ui/window_fitter.h"
+#include "window_icon.h"
 
 namespace mazewend {
 
@@ -27,10 +27,9 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
       settings_(services.settings),
       links_(services.links),
       windowServices_(std::make_unique<QtWindowServices>(*this, services.pointerWatch)),
-      session_(std::make_unique<GameSession>(
-          *this, *windowServices_,
-          GameSession::Services{services.random, services.sound, services.waiter, services.joystick,
-                                services.messageBox})),
+      session_(std::make_unique<GameSession>(*this, *windowServices_,
+                                             GameSession::Services{services.random, services.sound, services.waiter,
+                                                                   services.joystick, services.messageBox})),
       boardView_(new BoardWidget(session_->GameBoard(), session_->State(), this)),
       boardSpeech_(new BoardAccessibility(*boardView_, session_->GameBoard(), session_->State())) {
   // The program's name, the same in every language.

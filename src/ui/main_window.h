@@ -13,11 +13,11 @@
 #include "core/settings_store.h"
 #include "dialogs/link_opener.h"
 #include "dialogs/settings_host.h"
+#include "steering/steering_platform.h"
+#include "ui/game_session.h"
 #include "ui/paused_pointer_watch.h"
 #include "ui/sequence_waiter.h"
 #include "ui/sound_player.h"
-#include "steering/steering_platform.h"
-#include "ui/game_session.h"
 
 namespace mazewend {
 

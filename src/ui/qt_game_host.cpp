@@ -28,16 +28,13 @@ class QtGameHost::InputDrop final : public QObject {
       case QEvent::TouchUpdate:
       case QEvent::TouchEnd:
       case QEvent::TabletPress:
-      case QEvent::TabletRelease:
-        return true;
-      default:
-        return QObject::eventFilter(watched, event);
+      case QEvent::TabletRelease: return true;
+      default: return QObject::eventFilter(watched, event);
     }
   }
 };
 
-QtGameHost::QtGameHost(QWidget& window, SteeringTimerSwitch& steeringTimer, SoundPlayer& sound,
-                       SequenceWaiter& waiter)
+QtGameHost::QtGameHost(QWidget& window, SteeringTimerSwitch& steeringTimer, SoundPlayer& sound, SequenceWaiter& waiter)
     : window_(window), steeringTimer_(steeringTimer), sound_(sound), waiter_(waiter) {}
 
 QtGameHost::~QtGameHost() {

@@ -29,9 +29,7 @@ CursorPoint QtWindowServices::PausedCursorPos() {
   return GetCursorPos();
 }
 
-bool QtWindowServices::PausedPointerWatched() const {
-  return UnscaledScreens() && pointerWatch_.Watching();
-}
+bool QtWindowServices::PausedPointerWatched() const { return UnscaledScreens() && pointerWatch_.Watching(); }
 
 void QtWindowServices::SetPausedPointerMoved(std::function<void()> moved) {
   pointerWatch_.SetMotionHandler(std::move(moved));
@@ -158,7 +156,8 @@ bool QtWindowServices::IsMaximizedOrFullScreen() const {
 
 void QtWindowServices::LeaveMaximizedOrFullScreen() {
   window_.setWindowState(window_.windowState() & ~MaximizedOrFullScreen);
-  if (QWindow* native = window_.windowHandle()) native->setWindowStates(native->windowStates() & ~MaximizedOrFullScreen);
+  if (QWindow* native = window_.windowHandle())
+    native->setWindowStates(native->windowStates() & ~MaximizedOrFullScreen);
 }
 
 }  // namespace mazewend

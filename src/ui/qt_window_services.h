@@ -7,8 +7,8 @@
 #include <QRect>
 
 #include "core/basic_types.h"
-#include "ui/paused_pointer_watch.h"
 #include "steering/steering_platform.h"
+#include "ui/paused_pointer_watch.h"
 
 namespace mazewend {
 

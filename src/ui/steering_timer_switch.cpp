@@ -6,8 +6,8 @@
 
 namespace mazewend {
 
-SteeringTimerSwitch::SteeringTimerSwitch(QMainWindow& window, const QtWindowServices& windowServices,
-                                         const Game& game, const GameState& state, std::function<void()> tick)
+SteeringTimerSwitch::SteeringTimerSwitch(QMainWindow& window, const QtWindowServices& windowServices, const Game& game,
+                                         const GameState& state, std::function<void()> tick)
     : window_(window), windowServices_(windowServices), game_(game), state_(state) {
   timer_.setInterval(SteeringTickMs);
   connect(&timer_, &QTimer::timeout, this, std::move(tick));
@@ -60,8 +60,7 @@ bool SteeringTimerSwitch::eventFilter(QObject* watched, QEvent* event) {
       // Qt has taken the change in before it sends the event.
       Update();
       break;
-    default:
-      break;
+    default: break;
   }
   return QObject::eventFilter(watched, event);
 }

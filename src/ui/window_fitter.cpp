@@ -83,9 +83,7 @@ void WindowFitter::RemapIfPending() {
   if (window_.isVisible() && !window_.isMinimized()) services_.Remap();
 }
 
-QSize WindowFitter::HeldSize() const {
-  return {TwipsToPixels(state_.FormWidth), TwipsToPixels(state_.FormHeight)};
-}
+QSize WindowFitter::HeldSize() const { return {TwipsToPixels(state_.FormWidth), TwipsToPixels(state_.FormHeight)}; }
 
 bool WindowFitter::HeldSizeDiffers() const {
   return !window_.isMinimized() && state_.FormWidth > 0 && !services_.IsMaximizedOrFullScreen() &&

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <cmath>
 #include <iterator>
-#include <utility>
 #include <limits>
+#include <utility>
 
 #include "art.h"
 
@@ -113,21 +113,31 @@ class ArtTest : public QObject {
     } else {
       // The teal board or the dialog shows through around the drawing.
       for (const QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
-        QVERIFY2(qAlpha(image.pixel(corner)) == 0, qPrintable(QStringLiteral("corner %1,%2").arg(corner.x()).arg(corner.y())));
+        QVERIFY2(qAlpha(image.pixel(corner)) == 0,
+                 qPrintable(QStringLiteral("corner %1,%2").arg(corner.x()).arg(corner.y())));
     }
   }
 
   void everyPictureIsItsXpmText() {
     const std::pair<Art, const char* const*> pictures[] = {
-        {Art::MouseLeft, mouse_left_xpm},         {Art::MouseRight, mouse_right_xpm},
-        {Art::MouseUp, mouse_up_xpm},             {Art::MouseDown, mouse_down_xpm},
-        {Art::Cheese, cheese_xpm},                {Art::Stone, stone_xpm},
-        {Art::WindowIcon, window_icon_xpm},       {Art::SmallStone, small_stone_xpm},
-        {Art::SmallCheese, small_cheese_xpm},     {Art::SmallKeyboard, small_keyboard_xpm},
-        {Art::SmallJoystick, small_joystick_xpm}, {Art::SmallMouse, small_mouse_xpm},
-        {Art::Keyboard, keyboard_xpm},            {Art::Joystick, joystick_xpm},
-        {Art::ComputerMouse, computer_mouse_xpm}, {Art::StatusStrip, status_strip_xpm},
-        {Art::FreeSoftware, free_software_xpm},   {Art::Mail, mail_xpm},
+        {Art::MouseLeft, mouse_left_xpm},
+        {Art::MouseRight, mouse_right_xpm},
+        {Art::MouseUp, mouse_up_xpm},
+        {Art::MouseDown, mouse_down_xpm},
+        {Art::Cheese, cheese_xpm},
+        {Art::Stone, stone_xpm},
+        {Art::WindowIcon, window_icon_xpm},
+        {Art::SmallStone, small_stone_xpm},
+        {Art::SmallCheese, small_cheese_xpm},
+        {Art::SmallKeyboard, small_keyboard_xpm},
+        {Art::SmallJoystick, small_joystick_xpm},
+        {Art::SmallMouse, small_mouse_xpm},
+        {Art::Keyboard, keyboard_xpm},
+        {Art::Joystick, joystick_xpm},
+        {Art::ComputerMouse, computer_mouse_xpm},
+        {Art::StatusStrip, status_strip_xpm},
+        {Art::FreeSoftware, free_software_xpm},
+        {Art::Mail, mail_xpm},
         {Art::WebBrowser, web_browser_xpm},
     };
     QCOMPARE(std::size(pictures), std::size(mazewend::art::AllArt));
@@ -145,9 +155,11 @@ class ArtTest : public QObject {
   }
 
   void theFourMouseViewsDiffer() {
-    const QImage views[] = {ImageOf(Art::MouseLeft), ImageOf(Art::MouseRight), ImageOf(Art::MouseUp), ImageOf(Art::MouseDown)};
+    const QImage views[] = {ImageOf(Art::MouseLeft), ImageOf(Art::MouseRight), ImageOf(Art::MouseUp),
+                            ImageOf(Art::MouseDown)};
     for (int i = 0; i < 4; ++i)
-      for (int j = i + 1; j < 4; ++j) QVERIFY2(views[i] != views[j], qPrintable(QStringLiteral("views %1 and %2").arg(i).arg(j)));
+      for (int j = i + 1; j < 4; ++j)
+        QVERIFY2(views[i] != views[j], qPrintable(QStringLiteral("views %1 and %2").arg(i).arg(j)));
   }
 
   // A picture for a scaled screen fills the device pixels of its logical
@@ -186,8 +198,11 @@ class ArtTest : public QObject {
         for (int x = 0; x < scaled.width(); ++x)
           if (scaled.pixel(x, y) != base.pixel(source(x, base.width()), source(y, base.height())))
             QFAIL(qPrintable(QStringLiteral("%1: pixel %2,%3 is not picture pixel %4,%5")
-                                 .arg(mazewend::art::Name(art)).arg(x).arg(y)
-                                 .arg(source(x, base.width())).arg(source(y, base.height()))));
+                                 .arg(mazewend::art::Name(art))
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(source(x, base.width()))
+                                 .arg(source(y, base.height()))));
     }
   }
 

@@ -81,7 +81,8 @@ class NjamWavTest : public QObject {
     const qsizetype count = wave.samples.size() / 2;
     const double seconds = double(count) / wave.rate;
     // The game pauses after starting the sound; it should be over by then.
-    QVERIFY2(seconds > 0.1 && seconds < mazewend::EatingWaitMs / 1000.0, qPrintable(QStringLiteral("%1 s").arg(seconds)));
+    QVERIFY2(seconds > 0.1 && seconds < mazewend::EatingWaitMs / 1000.0,
+             qPrintable(QStringLiteral("%1 s").arg(seconds)));
 
     double sumOfSquares = 0;
     int peak = 0;

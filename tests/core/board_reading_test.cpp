@@ -61,11 +61,11 @@ TEST(BoardReading, TheMouseCountsInTheCellATurnGoesFrom) {
     Single left, top;
     int column, row;
   } cases[] = {
-      {480, 480, 1, 1},          // aligned
-      {480 + 144, 480, 1, 1},    // 1.3 cells: still column 1
-      {480 + 288, 480, 2, 1},    // 1.6 cells: column 2
-      {720, 960, 2, 2},          // 1.5 cells: the even column
-      {1200, 960, 2, 2},         // 2.5 cells: the even column again
+      {480, 480, 1, 1},        // aligned
+      {480 + 144, 480, 1, 1},  // 1.3 cells: still column 1
+      {480 + 288, 480, 2, 1},  // 1.6 cells: column 2
+      {720, 960, 2, 2},        // 1.5 cells: the even column
+      {1200, 960, 2, 2},       // 2.5 cells: the even column again
   };
   for (const auto& c : cases) {
     const BoardReading reading = fixture.Read(c.left, c.top);
@@ -76,8 +76,8 @@ TEST(BoardReading, TheMouseCountsInTheCellATurnGoesFrom) {
 
 TEST(BoardReading, WaysFollowThePicturesAndTheMazeEdge) {
   Fixture fixture(Corridor);
-  using Open = std::array<bool, 4>;  // left, right, up, down
-  EXPECT_EQ(fixture.Read(0, 480).Open, (Open{false, true, false, false}));      // the edge is closed
+  using Open = std::array<bool, 4>;                                         // left, right, up, down
+  EXPECT_EQ(fixture.Read(0, 480).Open, (Open{false, true, false, false}));  // the edge is closed
   EXPECT_EQ(fixture.Read(480, 480).Open, (Open{true, false, false, true}));
   EXPECT_EQ(fixture.Read(2 * 480, 2 * 480).Open, (Open{true, true, false, false}));  // a stone above
   EXPECT_EQ(fixture.Read(4 * 480, 480).Open, (Open{true, false, false, false}));

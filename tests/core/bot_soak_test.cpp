@@ -72,10 +72,10 @@ TEST_P(BotSoak, EveryGameIsWon) {
     } else {
       const Integer direction = test::DirectionBetween(here, *next);
       steering.OnKeyDown(static_cast<Integer>(KeyLeft + (direction == DirLeft    ? 0
-                                                           : direction == DirUp    ? 1
-                                                           : direction == DirRight ? 2
-                                                                                   : 3)),
-                           0);
+                                                         : direction == DirUp    ? 1
+                                                         : direction == DirRight ? 2
+                                                                                 : 3)),
+                         0);
     }
     ++movesThisGame;
     // Only the winning sequence makes the window busy here.

@@ -24,9 +24,7 @@ using Calls = std::vector<std::string>;
 
 // 8 x 5, the smallest size a new game is built for after a win. Only row 0 is
 // a passage; 'c' marks the pieces.
-std::vector<std::string> Row0(const std::string& row) {
-  return {row, "########", "########", "########", "########"};
-}
+std::vector<std::string> Row0(const std::string& row) { return {row, "########", "########", "########", "########"}; }
 
 int CountOf(const Calls& calls, const std::string& call) {
   return static_cast<int>(std::count(calls.begin(), calls.end(), call));
@@ -119,9 +117,8 @@ TEST(Winning, PiecesCountDownAndTheLastOneStartsANewMaze) {
 
   // The winning call: the piece's own pause, panel 2 at "0", then the busy
   // pause with the new maze built inside it.
-  const Calls expected = {"events",     Chew,      EatingWait, "events",
-                          "panel 2 = 0", "busy on", "events",    WinningWait,
-                          "panel 2 = 1", "board replaced", "busy off"};
+  const Calls expected = {"events", Chew,        EatingWait,    "events",         "panel 2 = 0", "busy on",
+                          "events", WinningWait, "panel 2 = 1", "board replaced", "busy off"};
   EXPECT_EQ(lastCall, expected);
 
   // The new game: one piece (MultiCheese is off), nothing eaten, and the

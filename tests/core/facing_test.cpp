@@ -23,9 +23,7 @@ struct Facing {
   Integer justMoved;
 };
 
-Facing Now(const LaidOutGame& laid) {
-  return {laid.Tag(), laid.board.MyMouse().Image, laid.state.JustMoved};
-}
+Facing Now(const LaidOutGame& laid) { return {laid.Tag(), laid.board.MyMouse().Image, laid.state.JustMoved}; }
 
 void ExpectFacing(const LaidOutGame& laid, const std::string& tag, Picture picture, Integer justMoved) {
   const Facing now = Now(laid);

@@ -29,7 +29,7 @@ TEST(GameListener, TellsOfStoneOnlyWhenTheMouseCannotMoveAtAll) {
   laid.game.SetListener(&listener);
   laid.PutMouse(0, 0);
 
-  laid.game.MoveMouse(DirUp, 3, DirUp);  // the edge of the maze
+  laid.game.MoveMouse(DirUp, 3, DirUp);        // the edge of the maze
   laid.game.MoveMouse(DirRight, 3, DirRight);  // moves
   laid.game.MoveMouse(DirRight, 3, DirRight);  // one sub-step short of the stone
   const auto blocked = [&] { return std::count(laid.host.calls.begin(), laid.host.calls.end(), "blocked 1"); };
@@ -46,8 +46,8 @@ TEST(GameListener, TheBiteComesBeforeTheEatingPause) {
   laid.game.SetListener(&listener);
   laid.PutMouse(0, 0);
   laid.game.MoveMouse(DirRight, 3, DirRight);
-  const std::vector<std::string> expected = {"bitten 1", "events", "sound Njam.wav", "sleep 800", "events",
-                                             "panel 2 = 1"};
+  const std::vector<std::string> expected = {"bitten 1",  "events", "sound Njam.wav",
+                                             "sleep 800", "events", "panel 2 = 1"};
   std::vector<std::string> eating;
   for (const auto& call : laid.host.calls) {
     if (call.rfind("area", 0) != 0) eating.push_back(call);

@@ -237,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
             "ExtraOnlyAboveHalfAndNeverOnBest", 10, 6, True, {{20, 1}, {17, 9}, {18, 9}, {12, 2}}, true, {1, 3, 4}},
         PlacementCase{"no_extra_without_multi_cheese", 10, 6, False, {{20, 1}, {18, 9}, {12, 2}}, true, {1}},
         PlacementCase{"path_one_can_be_an_extra", 10, 6, True, {{15, 1}, {20, 3}, {19, 11}}, true, {2, 1}},
-        PlacementCase{"on_eight_by_five_an_extra_needs_seven_added_cells", 8, 5, True, {{14, 1}, {9, 3}, {9, 2}}, true, {1, 3}}),
+        PlacementCase{
+            "on_eight_by_five_an_extra_needs_seven_added_cells", 8, 5, True, {{14, 1}, {9, 3}, {9, 2}}, true, {1, 3}}),
     [](const ::testing::TestParamInfo<PlacementCase>& placement) { return placement.param.name; });
 
 }  // namespace

@@ -92,39 +92,38 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"open_floor_takes_every_step", WallAfterColumn4, 0, 0, DirRight, 3, 144, 0}),
     CaseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    Snapping, MoveMouseTable,
-    ::testing::Values(
-        // A horizontal move snaps Top to the nearest row; half-way goes to the even row.
-        MoveCase{"nearer_row_0", Rows0And2, 0, 192, DirRight, 3, 144, 0},
-        MoveCase{"nearer_row_2", Rows0And2, 0, 768, DirRight, 3, 144, 960},
-        MoveCase{"half_way_rows_1_2_goes_to_2", Rows0And2, 0, 720, DirRight, 3, 144, 960},
-        MoveCase{"half_way_rows_2_3_goes_to_2", Rows0And2, 0, 1200, DirRight, 3, 144, 960},
-        MoveCase{"half_way_rows_0_1_goes_to_0", Rows0And2, 0, 240, DirRight, 3, 144, 0},
-        MoveCase{"nearer_stone_row_refused_unsnapped", Rows0And2, 0, 288, DirRight, 3, 0, 288},
-        MoveCase{"left_snaps_too", Rows0And2, 960, 720, DirLeft, 3, 816, 960},
-        // Vertical moves snap Left to the nearest column the same way.
-        MoveCase{"column_half_way_1_2_goes_to_2", Columns0And2, 720, 0, DirDown, 3, 960, 144},
-        MoveCase{"column_half_way_0_1_goes_to_0", Columns0And2, 240, 0, DirDown, 3, 0, 144},
-        MoveCase{"nearer_stone_column_refused_unsnapped", Columns0And2, 288, 0, DirDown, 3, 288, 0},
-        MoveCase{"up_snaps_too", Columns0And2, 720, 960, DirUp, 3, 960, 816}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Snapping, MoveMouseTable,
+                         ::testing::Values(
+                             // A horizontal move snaps Top to the nearest row; half-way goes to the even row.
+                             MoveCase{"nearer_row_0", Rows0And2, 0, 192, DirRight, 3, 144, 0},
+                             MoveCase{"nearer_row_2", Rows0And2, 0, 768, DirRight, 3, 144, 960},
+                             MoveCase{"half_way_rows_1_2_goes_to_2", Rows0And2, 0, 720, DirRight, 3, 144, 960},
+                             MoveCase{"half_way_rows_2_3_goes_to_2", Rows0And2, 0, 1200, DirRight, 3, 144, 960},
+                             MoveCase{"half_way_rows_0_1_goes_to_0", Rows0And2, 0, 240, DirRight, 3, 144, 0},
+                             MoveCase{"nearer_stone_row_refused_unsnapped", Rows0And2, 0, 288, DirRight, 3, 0, 288},
+                             MoveCase{"left_snaps_too", Rows0And2, 960, 720, DirLeft, 3, 816, 960},
+                             // Vertical moves snap Left to the nearest column the same way.
+                             MoveCase{"column_half_way_1_2_goes_to_2", Columns0And2, 720, 0, DirDown, 3, 960, 144},
+                             MoveCase{"column_half_way_0_1_goes_to_0", Columns0And2, 240, 0, DirDown, 3, 0, 144},
+                             MoveCase{"nearer_stone_column_refused_unsnapped", Columns0And2, 288, 0, DirDown, 3, 288,
+                                      0},
+                             MoveCase{"up_snaps_too", Columns0And2, 720, 960, DirUp, 3, 960, 816}),
+                         CaseName);
 
 // A maze of all passages: only the maze's edges stop the mouse.
 const std::vector<std::string> OpenThreeByThree = {"...", "...", "..."};
 
 INSTANTIATE_TEST_SUITE_P(
     MazeEdges, MoveMouseTable,
-    ::testing::Values(
-        MoveCase{"left_edge", OpenThreeByThree, 0, 480, DirLeft, 9, 0, 480},
-        MoveCase{"right_edge", OpenThreeByThree, 960, 480, DirRight, 9, 960, 480},
-        MoveCase{"top_edge", OpenThreeByThree, 480, 0, DirUp, 9, 480, 0},
-        MoveCase{"bottom_edge", OpenThreeByThree, 480, 960, DirDown, 9, 480, 960},
-        // Column 2 is even, so a leading edge exactly on the edge still counts as inside.
-        MoveCase{"onto_right_edge", OpenThreeByThree, 816, 480, DirRight, 9, 960, 480},
-        MoveCase{"onto_bottom_edge", OpenThreeByThree, 480, 816, DirDown, 9, 480, 960},
-        MoveCase{"onto_left_edge", OpenThreeByThree, 144, 480, DirLeft, 9, 0, 480},
-        MoveCase{"onto_top_edge", OpenThreeByThree, 480, 144, DirUp, 9, 480, 0}),
+    ::testing::Values(MoveCase{"left_edge", OpenThreeByThree, 0, 480, DirLeft, 9, 0, 480},
+                      MoveCase{"right_edge", OpenThreeByThree, 960, 480, DirRight, 9, 960, 480},
+                      MoveCase{"top_edge", OpenThreeByThree, 480, 0, DirUp, 9, 480, 0},
+                      MoveCase{"bottom_edge", OpenThreeByThree, 480, 960, DirDown, 9, 480, 960},
+                      // Column 2 is even, so a leading edge exactly on the edge still counts as inside.
+                      MoveCase{"onto_right_edge", OpenThreeByThree, 816, 480, DirRight, 9, 960, 480},
+                      MoveCase{"onto_bottom_edge", OpenThreeByThree, 480, 816, DirDown, 9, 480, 960},
+                      MoveCase{"onto_left_edge", OpenThreeByThree, 144, 480, DirLeft, 9, 0, 480},
+                      MoveCase{"onto_top_edge", OpenThreeByThree, 480, 144, DirUp, 9, 480, 0}),
     CaseName);
 
 // Cells beyond the maze may still hold passage codes from a larger maze

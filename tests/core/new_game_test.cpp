@@ -183,7 +183,7 @@ TEST_F(NewGameTest, FakeStoneExactlyWhereTheDrawIsBelowTheThreshold) {
   // well above it, so a threshold even slightly off changes which cells get a
   // stone.
   const Single chance = FakeStoneChance;
-  const std::vector<Single> draws = {0.0f,        chance * 0.996f, chance, chance * 1.004f, chance * 4,
+  const std::vector<Single> draws = {0.0f,          chance * 0.996f, chance, chance * 1.004f, chance * 4,
                                      chance * 9.6f, chance * 9.996f, 0.9f,   chance * 0.4f};
   GameState alone;
   alone.MazeWidth = 20;

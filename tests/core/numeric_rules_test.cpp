@@ -44,19 +44,17 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Rounding,
-    ::testing::Values(RoundCase{0.0, 0, 0}, RoundCase{0.5, 0, 0}, RoundCase{1.5, 2, 2}, RoundCase{2.5, 2, 2},
-                      RoundCase{-0.5, 0, 0}, RoundCase{-1.5, -2, -2}, RoundCase{-2.5, -2, -2}, RoundCase{6.5, 6, 6},
-                      RoundCase{30.5, 30, 30}, RoundCase{0.49999999, 0, 0}, RoundCase{0.50000001, 1, 1},
-                      RoundCase{2.75, 3, 3}, RoundCase{-2.75, -3, -3}, RoundCase{32767.0, 32767, 32767},
-                      RoundCase{32767.5, 32767, 32768}, RoundCase{32768.0, 32767, 32768},
-                      RoundCase{-32768.0, -32768, -32768}, RoundCase{-40000.0, -32768, -40000},
-                      RoundCase{1e10, 32767, 2147483647}, RoundCase{-1e10, -32768, -2147483647 - 1},
-                      RoundCase{2147483646.5, 32767, 2147483646}, RoundCase{Inf, 32767, 2147483647},
-                      RoundCase{-Inf, -32768, -2147483647 - 1}, RoundCase{NaN, 0, 0},
-                      // Just past a tie, below one half, and beyond 2^52 where no fraction is left.
-                      RoundCase{0.5000000000000001, 1, 1}, RoundCase{-2.5000000000000004, -3, -3},
-                      RoundCase{-0.3, 0, 0}, RoundCase{-0.0, 0, 0}, RoundCase{5e-324, 0, 0},
-                      RoundCase{4503599627370497.0, 32767, 2147483647}),
+    ::testing::Values(
+        RoundCase{0.0, 0, 0}, RoundCase{0.5, 0, 0}, RoundCase{1.5, 2, 2}, RoundCase{2.5, 2, 2}, RoundCase{-0.5, 0, 0},
+        RoundCase{-1.5, -2, -2}, RoundCase{-2.5, -2, -2}, RoundCase{6.5, 6, 6}, RoundCase{30.5, 30, 30},
+        RoundCase{0.49999999, 0, 0}, RoundCase{0.50000001, 1, 1}, RoundCase{2.75, 3, 3}, RoundCase{-2.75, -3, -3},
+        RoundCase{32767.0, 32767, 32767}, RoundCase{32767.5, 32767, 32768}, RoundCase{32768.0, 32767, 32768},
+        RoundCase{-32768.0, -32768, -32768}, RoundCase{-40000.0, -32768, -40000}, RoundCase{1e10, 32767, 2147483647},
+        RoundCase{-1e10, -32768, -2147483647 - 1}, RoundCase{2147483646.5, 32767, 2147483646},
+        RoundCase{Inf, 32767, 2147483647}, RoundCase{-Inf, -32768, -2147483647 - 1}, RoundCase{NaN, 0, 0},
+        // Just past a tie, below one half, and beyond 2^52 where no fraction is left.
+        RoundCase{0.5000000000000001, 1, 1}, RoundCase{-2.5000000000000004, -3, -3}, RoundCase{-0.3, 0, 0},
+        RoundCase{-0.0, 0, 0}, RoundCase{5e-324, 0, 0}, RoundCase{4503599627370497.0, 32767, 2147483647}),
     [](const ::testing::TestParamInfo<RoundCase>& row) { return test::NumberName(row.param.value); });
 
 }  // namespace

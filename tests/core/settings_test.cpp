@@ -22,14 +22,17 @@ namespace {
 test::FakeSettingsStore::Call Get(const char* key, const char* defaultText) {
   return {"get", "Mazewend", "Settings", key, defaultText};
 }
-test::FakeSettingsStore::Call Save(const char* key, const char* text) { return {"save", "Mazewend", "Settings", key, text}; }
+test::FakeSettingsStore::Call Save(const char* key, const char* text) {
+  return {"save", "Mazewend", "Settings", key, text};
+}
 
 TEST(ReadSettings, FirstRunReadsFourKeysInOrderAndWritesNothing) {
   test::FakeSettingsStore store;
   GameState state;
   ReadSettings(state, store);
-  EXPECT_EQ(store.calls, (std::vector<test::FakeSettingsStore::Call>{Get("MultiCheese", "False"), Get("FakeStones", "False"),
-                                                       Get("Navigation", "2"), Get("StatusBar", "True")}));
+  EXPECT_EQ(store.calls,
+            (std::vector<test::FakeSettingsStore::Call>{Get("MultiCheese", "False"), Get("FakeStones", "False"),
+                                                        Get("Navigation", "2"), Get("StatusBar", "True")}));
   EXPECT_TRUE(store.values.empty());
   // One piece of cheese, no fake stones, mouse steering, status bar shown.
   EXPECT_EQ(state.MultiCheese, False);
@@ -104,8 +107,9 @@ TEST(SaveSettings, WritesFourKeysInOrderAsTheirFieldsNewTexts) {
   test::FakeSettingsStore store;
   GameState state;
   ApplyAndSaveSettings(state, store, SettingsChoice{true, false, NavKeyboard, true});
-  EXPECT_EQ(store.calls, (std::vector<test::FakeSettingsStore::Call>{Save("MultiCheese", "True"), Save("FakeStones", "False"),
-                                                       Save("Navigation", "0"), Save("StatusBar", "True")}));
+  EXPECT_EQ(store.calls,
+            (std::vector<test::FakeSettingsStore::Call>{Save("MultiCheese", "True"), Save("FakeStones", "False"),
+                                                        Save("Navigation", "0"), Save("StatusBar", "True")}));
   EXPECT_EQ(state.MultiCheese, True);
   EXPECT_EQ(state.FakeStones, False);
   EXPECT_EQ(state.Navigation, NavKeyboard);
@@ -113,8 +117,9 @@ TEST(SaveSettings, WritesFourKeysInOrderAsTheirFieldsNewTexts) {
 
   store.calls.clear();
   ApplyAndSaveSettings(state, store, SettingsChoice{false, true, NavJoystick, false});
-  EXPECT_EQ(store.calls, (std::vector<test::FakeSettingsStore::Call>{Save("MultiCheese", "False"), Save("FakeStones", "True"),
-                                                       Save("Navigation", "1"), Save("StatusBar", "False")}));
+  EXPECT_EQ(store.calls,
+            (std::vector<test::FakeSettingsStore::Call>{Save("MultiCheese", "False"), Save("FakeStones", "True"),
+                                                        Save("Navigation", "1"), Save("StatusBar", "False")}));
   EXPECT_EQ(state.NoStatusBar, True);
 }
 
@@ -124,8 +129,8 @@ TEST(SaveSettings, NoSteeringOptionChosenKeepsNavigationAndSkipsItsKey) {
   GameState state;
   state.Navigation = NavMousePaused;  // paused by a key press, in memory only
   ApplyAndSaveSettings(state, store, SettingsChoice{false, false, std::nullopt, true});
-  EXPECT_EQ(store.calls, (std::vector<test::FakeSettingsStore::Call>{Save("MultiCheese", "False"), Save("FakeStones", "False"),
-                                                       Save("StatusBar", "True")}));
+  EXPECT_EQ(store.calls, (std::vector<test::FakeSettingsStore::Call>{
+                             Save("MultiCheese", "False"), Save("FakeStones", "False"), Save("StatusBar", "True")}));
   EXPECT_EQ(state.Navigation, NavMousePaused);
   EXPECT_EQ(store.values["Navigation"], "2");
 }

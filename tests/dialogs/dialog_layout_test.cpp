@@ -21,12 +21,9 @@ constexpr int NoRow = DesignedBox::NoRow;
 enum Box { Picture, Caption, StonePicture, StoneCaption, Ok, Cancel };
 std::vector<DesignedBox> Design() {
   return {
-      {QRect(10, 10, 32, 32), QSize(32, 32), 0, false},
-      {QRect(50, 20, 80, 17), QSize(60, 14), 0, false},
-      {QRect(10, 50, 32, 32), QSize(32, 32), 1, false},
-      {QRect(50, 60, 80, 17), QSize(60, 14), 1, false},
-      {QRect(140, 8, 50, 25), QSize(40, 22), NoRow, true},
-      {QRect(140, 36, 50, 25), QSize(40, 22), NoRow, true},
+      {QRect(10, 10, 32, 32), QSize(32, 32), 0, false},    {QRect(50, 20, 80, 17), QSize(60, 14), 0, false},
+      {QRect(10, 50, 32, 32), QSize(32, 32), 1, false},    {QRect(50, 60, 80, 17), QSize(60, 14), 1, false},
+      {QRect(140, 8, 50, 25), QSize(40, 22), NoRow, true}, {QRect(140, 36, 50, 25), QSize(40, 22), NoRow, true},
   };
 }
 

@@ -20,8 +20,8 @@
 #include "art.h"
 #include "core/settings.h"
 #include "dialogs/settings_dialog.h"
-#include "support/dialog_checks.h"
 #include "platform/qt_settings_store.h"
+#include "support/dialog_checks.h"
 #include "support/fakes.h"
 
 using namespace mazewend;
@@ -175,8 +175,7 @@ void SettingsDialogTest::opensWithTheMainWindowsSettings_data() {
   QTest::newRow("everything on, keyboard, no bar") << -1 << -1 << 0 << -1 << true << true << false << 0 << false << -1;
   QTest::newRow("fake stones, joystick") << 0 << -1 << 1 << 0 << false << true << true << 1 << true << 1;
   QTest::newRow("paused mouse steering") << -1 << 0 << 3 << -1 << true << false << false << 2 << true << 2;
-  QTest::newRow("unknown mode keeps the design row") << 0 << 0 << 7 << 0 << false << false << true << -1 << true
-                                                     << -1;
+  QTest::newRow("unknown mode keeps the design row") << 0 << 0 << 7 << 0 << false << false << true << -1 << true << -1;
 }
 
 void SettingsDialogTest::opensWithTheMainWindowsSettings() {
@@ -327,10 +326,10 @@ void SettingsDialogTest::okWithoutChangeSavesAllAndStartsTheSameSize_data() {
   QTest::newRow("first run") << 0 << 0 << 2 << 0 << 2 << SettingsTexts("False", "False", "2", "True");
   QTest::newRow("all on, keyboard, no bar") << -1 << -1 << 0 << -1 << 0 << SettingsTexts("True", "True", "0", "False");
   QTest::newRow("joystick") << 0 << -1 << 1 << 0 << 1 << SettingsTexts("False", "True", "1", "True");
-  QTest::newRow("paused mouse steering stays mouse") << 0 << 0 << 3 << 0 << 2
-                                                     << SettingsTexts("False", "False", "2", "True");
-  QTest::newRow("no option: mode kept, not saved") << 0 << 0 << 7 << 0 << 7
-                                                   << SettingsTexts("False", "False", nullptr, "True");
+  QTest::newRow("paused mouse steering stays mouse")
+      << 0 << 0 << 3 << 0 << 2 << SettingsTexts("False", "False", "2", "True");
+  QTest::newRow("no option: mode kept, not saved")
+      << 0 << 0 << 7 << 0 << 7 << SettingsTexts("False", "False", nullptr, "True");
 }
 
 void SettingsDialogTest::okWithoutChangeSavesAllAndStartsTheSameSize() {
@@ -454,9 +453,10 @@ void SettingsDialogTest::tabOrderAndStartingFocus() {
   for (int i = 0; i < 8; ++i) press(Qt::Key_Tab);
   press(Qt::Key_Down);
   press(Qt::Key_Tab);
-  const QStringList expected = {
-      "fakeStonesCheck",  "joystickSteeringOption", "statusBarCheck",         "okButton",            "cancelButton",
-      "extraCheeseCheck", "fakeStonesCheck",        "joystickSteeringOption", "mouseSteeringOption", "statusBarCheck"};
+  const QStringList expected = {"fakeStonesCheck", "joystickSteeringOption", "statusBarCheck",
+                                "okButton",        "cancelButton",           "extraCheeseCheck",
+                                "fakeStonesCheck", "joystickSteeringOption", "mouseSteeringOption",
+                                "statusBarCheck"};
   QCOMPARE(visited, expected);
   QCOMPARE(SelectedOption(dialog), 2);
 }
@@ -548,13 +548,12 @@ void SettingsDialogTest::captionsFit() {
     const QRect text = button->style()->subElementRect(area, &option, button);
     const QFontMetrics metrics = button->fontMetrics();
     const int needed = metrics.size(Qt::TextShowMnemonic, button->text()).width();
-    QVERIFY2(text.width() >= needed && text.height() >= metrics.height(),
-             qPrintable(QString("%1: %2x%3 for %4x%5")
-                            .arg(button->objectName())
-                            .arg(text.width())
-                            .arg(text.height())
-                            .arg(needed)
-                            .arg(metrics.height())));
+    QVERIFY2(text.width() >= needed && text.height() >= metrics.height(), qPrintable(QString("%1: %2x%3 for %4x%5")
+                                                                                         .arg(button->objectName())
+                                                                                         .arg(text.width())
+                                                                                         .arg(text.height())
+                                                                                         .arg(needed)
+                                                                                         .arg(metrics.height())));
   }
   auto* plus = Control<QLabel>(dialog, "steeringPlus");
   QVERIFY(plus->width() >= plus->fontMetrics().horizontalAdvance(plus->text()));

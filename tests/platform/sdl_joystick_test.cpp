@@ -8,8 +8,8 @@
 
 #include <SDL.h>
 
-#include "support/laid_out_game.h"
 #include "platform/sdl_joystick.h"
+#include "support/laid_out_game.h"
 
 using namespace mazewend;
 using mazewend::test::FakeMessageBox;

@@ -55,15 +55,14 @@ TEST_P(KeyPress, MovesAndPausesOnlyPointerSteering) {
   EXPECT_EQ(rig.Moved(), c.moves);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, KeyPress,
-    ::testing::Values(KeyCase{"mouse_to_paused", NavMouse, KeyRight, NavMousePaused, true},
-                      KeyCase{"paused_stays", NavMousePaused, KeyLeft, NavMousePaused, true},
-                      KeyCase{"keyboard_stays", NavKeyboard, KeyUp, NavKeyboard, true},
-                      KeyCase{"joystick_stays", NavJoystick, KeyDown, NavJoystick, true},
-                      KeyCase{"other_key_ignored", NavMouse, 65, NavMouse, false},
-                      KeyCase{"shift_key_ignored", NavMouse, 16, NavMouse, false}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, KeyPress,
+                         ::testing::Values(KeyCase{"mouse_to_paused", NavMouse, KeyRight, NavMousePaused, true},
+                                           KeyCase{"paused_stays", NavMousePaused, KeyLeft, NavMousePaused, true},
+                                           KeyCase{"keyboard_stays", NavKeyboard, KeyUp, NavKeyboard, true},
+                                           KeyCase{"joystick_stays", NavJoystick, KeyDown, NavJoystick, true},
+                                           KeyCase{"other_key_ignored", NavMouse, 65, NavMouse, false},
+                                           KeyCase{"shift_key_ignored", NavMouse, 16, NavMouse, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(KeyPress, EachArrowMovesThreeSubstepsItsWay) {
   const struct {
@@ -151,14 +150,14 @@ TEST_P(JoystickFailure, AsksAndSwitchesJoystickOrFallsBackToKeys) {
   EXPECT_FALSE(rig.Moved());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, JoystickFailure,
-    ::testing::Values(JoystickFailureCase{"yes_0_to_1", 0, true, 1, NavJoystick},
-                      JoystickFailureCase{"yes_1_to_0", 1, true, 0, NavJoystick},
-                      JoystickFailureCase{"no_keeps_id_and_goes_to_keys", 1, false, 1, NavKeyboard},
-                      // An id out of range is read as 0 first.
-                      JoystickFailureCase{"yes_from_out_of_range", 7, true, 1, NavJoystick}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, JoystickFailure,
+                         ::testing::Values(JoystickFailureCase{"yes_0_to_1", 0, true, 1, NavJoystick},
+                                           JoystickFailureCase{"yes_1_to_0", 1, true, 0, NavJoystick},
+                                           JoystickFailureCase{"no_keeps_id_and_goes_to_keys", 1, false, 1,
+                                                               NavKeyboard},
+                                           // An id out of range is read as 0 first.
+                                           JoystickFailureCase{"yes_from_out_of_range", 7, true, 1, NavJoystick}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(JoystickFailure, AfterYesTheOtherJoystickSteers) {
   Rig rig;
@@ -194,7 +193,7 @@ TEST_P(IdleTick, ReadsNothingAndMovesNothing) {
   rig.window.foreground = c.foreground;
   rig.window.minimized = c.minimized;
   rig.window.pointerInSight = c.pointerInSight;
-  rig.window.cursor = {0, 0};              // far up-left of the mouse
+  rig.window.cursor = {0, 0};            // far up-left of the mouse
   rig.joystick.position = {0, 0, 0, 0};  // stick in the corner
 
   rig.steering.Tick();
@@ -205,18 +204,17 @@ TEST_P(IdleTick, ReadsNothingAndMovesNothing) {
   EXPECT_EQ(rig.laid.state.Navigation, c.mode);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IdleTick,
-    ::testing::Values(IdleCase{"pointer_behind_another_window", NavMouse, false, false},
-                      IdleCase{"pointer_minimized", NavMouse, true, true},
-                      IdleCase{"joystick_behind_another_window", NavJoystick, false, false},
-                      IdleCase{"joystick_minimized", NavJoystick, true, true},
-                      IdleCase{"paused_behind_another_window", NavMousePaused, false, false},
-                      IdleCase{"keyboard_in_front", NavKeyboard, true, false},
-                      // Wayland with the pointer off the window: its last place is stale.
-                      IdleCase{"pointer_out_of_sight", NavMouse, true, false, false},
-                      IdleCase{"paused_pointer_out_of_sight", NavMousePaused, true, false, false}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IdleTick,
+                         ::testing::Values(IdleCase{"pointer_behind_another_window", NavMouse, false, false},
+                                           IdleCase{"pointer_minimized", NavMouse, true, true},
+                                           IdleCase{"joystick_behind_another_window", NavJoystick, false, false},
+                                           IdleCase{"joystick_minimized", NavJoystick, true, true},
+                                           IdleCase{"paused_behind_another_window", NavMousePaused, false, false},
+                                           IdleCase{"keyboard_in_front", NavKeyboard, true, false},
+                                           // Wayland with the pointer off the window: its last place is stale.
+                                           IdleCase{"pointer_out_of_sight", NavMouse, true, false, false},
+                                           IdleCase{"paused_pointer_out_of_sight", NavMousePaused, true, false, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // The stick does not care where the pointer is.
 TEST(IdleTick, JoystickSteersWithThePointerOutOfSight) {
@@ -282,37 +280,36 @@ TEST_P(PointerCountsTable, OneSubstepPerFourPixelsBeyondAnEdgeUpToNine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Distances, PointerCountsTable,
-    ::testing::Values(
-        PointerCase{"over_the_picture", EvenFrame, {216, 160}, 1440, {-4, -4, -4, -4}},
-        PointerCase{"left_3", EvenFrame, {197, 160}, 1440, {0, -8, -4, -4}},
-        PointerCase{"left_4", EvenFrame, {196, 160}, 1440, {1, -9, -4, -4}},
-        PointerCase{"left_7", EvenFrame, {193, 160}, 1440, {1, -9, -4, -4}},
-        PointerCase{"left_8", EvenFrame, {192, 160}, 1440, {2, -10, -4, -4}},
-        PointerCase{"left_36", EvenFrame, {164, 160}, 1440, {9, -17, -4, -4}},
-        PointerCase{"left_80_capped", EvenFrame, {120, 160}, 1440, {9, -28, -4, -4}},
-        PointerCase{"right_3", EvenFrame, {235, 160}, 1440, {-8, 0, -4, -4}},
-        PointerCase{"right_4", EvenFrame, {236, 160}, 1440, {-9, 1, -4, -4}},
-        PointerCase{"right_7", EvenFrame, {239, 160}, 1440, {-9, 1, -4, -4}},
-        PointerCase{"right_36", EvenFrame, {268, 160}, 1440, {-17, 9, -4, -4}},
-        PointerCase{"above_3", EvenFrame, {216, 141}, 1440, {-4, -4, 0, -8}},
-        PointerCase{"above_4", EvenFrame, {216, 140}, 1440, {-4, -4, 1, -9}},
-        PointerCase{"above_36", EvenFrame, {216, 108}, 1440, {-4, -4, 9, -17}},
-        PointerCase{"below_3", EvenFrame, {216, 179}, 1440, {-4, -4, -8, 0}},
-        PointerCase{"below_4", EvenFrame, {216, 180}, 1440, {-4, -4, -9, 1}},
-        PointerCase{"below_7", EvenFrame, {216, 183}, 1440, {-4, -4, -9, 1}},
-        PointerCase{"below_36", EvenFrame, {216, 212}, 1440, {-4, -4, -17, 9}},
-        // Left 1488 twips is 99.2 pixels: the corner rounds to x = 203.
-        PointerCase{"fractional_corner_left_4", EvenFrame, {199, 160}, 1488, {1, -9, -4, -4}},
-        PointerCase{"fractional_corner_right_4", EvenFrame, {239, 160}, 1488, {-9, 1, -4, -4}},
-        // The same 3 and 4 pixels on every side under the thicker bottom edge.
-        PointerCase{"thick_bottom_left_3", ThickBottomFrame, {194, 170}, 1440, {0, -8, -4, -4}},
-        PointerCase{"thick_bottom_left_4", ThickBottomFrame, {193, 170}, 1440, {1, -9, -4, -4}},
-        PointerCase{"thick_bottom_right_3", ThickBottomFrame, {232, 170}, 1440, {-8, 0, -4, -4}},
-        PointerCase{"thick_bottom_right_4", ThickBottomFrame, {233, 170}, 1440, {-9, 1, -4, -4}},
-        PointerCase{"thick_bottom_above_3", ThickBottomFrame, {213, 151}, 1440, {-4, -4, 0, -8}},
-        PointerCase{"thick_bottom_above_4", ThickBottomFrame, {213, 150}, 1440, {-4, -4, 1, -9}},
-        PointerCase{"thick_bottom_below_3", ThickBottomFrame, {213, 189}, 1440, {-4, -4, -8, 0}},
-        PointerCase{"thick_bottom_below_4", ThickBottomFrame, {213, 190}, 1440, {-4, -4, -9, 1}}),
+    ::testing::Values(PointerCase{"over_the_picture", EvenFrame, {216, 160}, 1440, {-4, -4, -4, -4}},
+                      PointerCase{"left_3", EvenFrame, {197, 160}, 1440, {0, -8, -4, -4}},
+                      PointerCase{"left_4", EvenFrame, {196, 160}, 1440, {1, -9, -4, -4}},
+                      PointerCase{"left_7", EvenFrame, {193, 160}, 1440, {1, -9, -4, -4}},
+                      PointerCase{"left_8", EvenFrame, {192, 160}, 1440, {2, -10, -4, -4}},
+                      PointerCase{"left_36", EvenFrame, {164, 160}, 1440, {9, -17, -4, -4}},
+                      PointerCase{"left_80_capped", EvenFrame, {120, 160}, 1440, {9, -28, -4, -4}},
+                      PointerCase{"right_3", EvenFrame, {235, 160}, 1440, {-8, 0, -4, -4}},
+                      PointerCase{"right_4", EvenFrame, {236, 160}, 1440, {-9, 1, -4, -4}},
+                      PointerCase{"right_7", EvenFrame, {239, 160}, 1440, {-9, 1, -4, -4}},
+                      PointerCase{"right_36", EvenFrame, {268, 160}, 1440, {-17, 9, -4, -4}},
+                      PointerCase{"above_3", EvenFrame, {216, 141}, 1440, {-4, -4, 0, -8}},
+                      PointerCase{"above_4", EvenFrame, {216, 140}, 1440, {-4, -4, 1, -9}},
+                      PointerCase{"above_36", EvenFrame, {216, 108}, 1440, {-4, -4, 9, -17}},
+                      PointerCase{"below_3", EvenFrame, {216, 179}, 1440, {-4, -4, -8, 0}},
+                      PointerCase{"below_4", EvenFrame, {216, 180}, 1440, {-4, -4, -9, 1}},
+                      PointerCase{"below_7", EvenFrame, {216, 183}, 1440, {-4, -4, -9, 1}},
+                      PointerCase{"below_36", EvenFrame, {216, 212}, 1440, {-4, -4, -17, 9}},
+                      // Left 1488 twips is 99.2 pixels: the corner rounds to x = 203.
+                      PointerCase{"fractional_corner_left_4", EvenFrame, {199, 160}, 1488, {1, -9, -4, -4}},
+                      PointerCase{"fractional_corner_right_4", EvenFrame, {239, 160}, 1488, {-9, 1, -4, -4}},
+                      // The same 3 and 4 pixels on every side under the thicker bottom edge.
+                      PointerCase{"thick_bottom_left_3", ThickBottomFrame, {194, 170}, 1440, {0, -8, -4, -4}},
+                      PointerCase{"thick_bottom_left_4", ThickBottomFrame, {193, 170}, 1440, {1, -9, -4, -4}},
+                      PointerCase{"thick_bottom_right_3", ThickBottomFrame, {232, 170}, 1440, {-8, 0, -4, -4}},
+                      PointerCase{"thick_bottom_right_4", ThickBottomFrame, {233, 170}, 1440, {-9, 1, -4, -4}},
+                      PointerCase{"thick_bottom_above_3", ThickBottomFrame, {213, 151}, 1440, {-4, -4, 0, -8}},
+                      PointerCase{"thick_bottom_above_4", ThickBottomFrame, {213, 150}, 1440, {-4, -4, 1, -9}},
+                      PointerCase{"thick_bottom_below_3", ThickBottomFrame, {213, 189}, 1440, {-4, -4, -8, 0}},
+                      PointerCase{"thick_bottom_below_4", ThickBottomFrame, {213, 190}, 1440, {-4, -4, -9, 1}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // ---- Joystick counts ----
@@ -322,8 +319,8 @@ TEST(JoystickCountsTable, LopsidedDeadZone) {
     Long x;
     Integer L;
     Integer R;
-  } cases[] = {{0, 9, -10}, {32575, 1, -2}, {32576, 0, -2}, {32767, 0, -2}, {32768, 0, -2},
-               {42960, -2, 0},  {42961, -2, 1}, {65535, -8, 6}};
+  } cases[] = {{0, 9, -10},    {32575, 1, -2}, {32576, 0, -2}, {32767, 0, -2},
+               {32768, 0, -2}, {42960, -2, 0}, {42961, -2, 1}, {65535, -8, 6}};
   for (const auto& c : cases) {
     const StepCounts counts = JoystickCounts(c.x, c.x, 9);
     EXPECT_EQ(counts.L, c.L) << c.x;
@@ -340,9 +337,9 @@ TEST(Dominant, LargestCountWinsAndTiesKeepTheEarlierDirection) {
     StepCounts counts;
     Integer dominant;
   } cases[] = {
-      {{0, 0, 0, 0}, DirLeft},      {{-2, -2, -2, -2}, DirLeft}, {{0, 0, 0, 1}, DirDown},
-      {{0, 3, 3, 0}, DirRight},     {{2, 0, 2, 0}, DirLeft},     {{0, 0, 4, 4}, DirUp},
-      {{1, 2, 3, 4}, DirDown},      {{9, -8, 0, 6}, DirLeft},    {{-9, 1, -9, 2}, DirDown},
+      {{0, 0, 0, 0}, DirLeft},  {{-2, -2, -2, -2}, DirLeft}, {{0, 0, 0, 1}, DirDown},
+      {{0, 3, 3, 0}, DirRight}, {{2, 0, 2, 0}, DirLeft},     {{0, 0, 4, 4}, DirUp},
+      {{1, 2, 3, 4}, DirDown},  {{9, -8, 0, 6}, DirLeft},    {{-9, 1, -9, 2}, DirDown},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DominantDirection(c.counts), c.dominant)

@@ -54,8 +54,10 @@ TEST(SteeringTickInterval, SlowOnlyForAWatchedPausedPointer) {
     int ms;
   };
   const IntervalCase cases[] = {
-      {NavMousePaused, true, WatchedPausedPointerTickMs}, {NavMousePaused, false, SteeringTickMs},
-      {NavMouse, true, SteeringTickMs},           {NavJoystick, true, SteeringTickMs},
+      {NavMousePaused, true, WatchedPausedPointerTickMs},
+      {NavMousePaused, false, SteeringTickMs},
+      {NavMouse, true, SteeringTickMs},
+      {NavJoystick, true, SteeringTickMs},
       {NavKeyboard, true, SteeringTickMs},
   };
   for (const IntervalCase& c : cases) {

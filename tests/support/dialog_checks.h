@@ -80,7 +80,10 @@ inline QString LayoutFault(const QDialog& dialog, const std::vector<std::pair<QS
     if (text.area.width() < text.needed.width() || text.area.height() < text.needed.height()) {
       return QString("%1: text needs %2x%3, has %4x%5")
           .arg(control->objectName())
-          .arg(text.needed.width()).arg(text.needed.height()).arg(text.area.width()).arg(text.area.height());
+          .arg(text.needed.width())
+          .arg(text.needed.height())
+          .arg(text.area.width())
+          .arg(text.area.height());
     }
     // The text's own extent, not a label box that pokes out by design.
     const QRect drawn(text.area.topLeft(), text.needed);

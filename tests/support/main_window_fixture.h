@@ -58,8 +58,10 @@ inline QSize BoardPixels(SizeEntry size) {
 inline Qt::Key StandBesidePiece(MainWindow& window) {
   GameState& state = window.State();
   const CheeseRecord cheese = state.Cheeses[1];
-  const struct { int dx, dy; Qt::Key key; } sides[] = {
-      {-1, 0, Qt::Key_Right}, {1, 0, Qt::Key_Left}, {0, -1, Qt::Key_Down}, {0, 1, Qt::Key_Up}};
+  const struct {
+    int dx, dy;
+    Qt::Key key;
+  } sides[] = {{-1, 0, Qt::Key_Right}, {1, 0, Qt::Key_Left}, {0, -1, Qt::Key_Down}, {0, 1, Qt::Key_Up}};
   for (const auto& side : sides) {
     const int x = cheese.X + side.dx;
     const int y = cheese.Y + side.dy;

@@ -62,11 +62,17 @@ QString Mismatch(const QImage& image, const QRect& rect, const QColor& colour, b
   }
   if (count == 0) return {};
   return QString("%1 pixels of %2,%3 %4x%5 %6 %7, the first at %8,%9 (%10)")
-      .arg(count).arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())
-      .arg(expected ? "are not" : "are").arg(colour.name()).arg(first.x()).arg(first.y())
+      .arg(count)
+      .arg(rect.x())
+      .arg(rect.y())
+      .arg(rect.width())
+      .arg(rect.height())
+      .arg(expected ? "are not" : "are")
+      .arg(colour.name())
+      .arg(first.x())
+      .arg(first.y())
       .arg(image.pixelColor(first).name());
 }
-
 
 // `widget` with everything in it painted at a device pixel ratio, as a screen
 // at that scale shows it: one image pixel per device pixel.
@@ -110,7 +116,10 @@ QString FirstDifference(const QImage& actual, const QPoint& origin, const QImage
     for (int x = 0; x < expected.width(); ++x)
       if (actual.pixelColor(origin + QPoint(x, y)) != expected.pixelColor(x, y))
         return QString("device pixel %1,%2 of the board (in cell %3,%4) is %5, not %6")
-            .arg(x).arg(y).arg(x / cell).arg(y / cell)
+            .arg(x)
+            .arg(y)
+            .arg(x / cell)
+            .arg(y / cell)
             .arg(actual.pixelColor(origin + QPoint(x, y)).name(), expected.pixelColor(x, y).name());
   return {};
 }
@@ -173,7 +182,8 @@ class BoardWidgetTest : public QObject {
     const QImage expected = Expected(laid, QPoint(65, 34), ratio);
     // A board that begins between two device pixels begins, as Qt rounds its
     // area, on the nearer one, halves down the screen.
-    const QString difference = FirstDifference(painted, QPoint(0, qRound(boardTop * ratio)), expected, qRound(32 * ratio));
+    const QString difference =
+        FirstDifference(painted, QPoint(0, qRound(boardTop * ratio)), expected, qRound(32 * ratio));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 
@@ -255,8 +265,14 @@ class BoardWidgetTest : public QObject {
           const QColor expected = exposed.contains(at) ? whole.pixelColor(at) : Marker;
           if (part.pixelColor(at) != expected) {
             QFAIL(qPrintable(QString("exposing %1,%2 %3x%4: %5,%6 is %7, not %8")
-                                 .arg(exposed.x()).arg(exposed.y()).arg(exposed.width()).arg(exposed.height())
-                                 .arg(x).arg(y).arg(part.pixelColor(at).name()).arg(expected.name())));
+                                 .arg(exposed.x())
+                                 .arg(exposed.y())
+                                 .arg(exposed.width())
+                                 .arg(exposed.height())
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(part.pixelColor(at).name())
+                                 .arg(expected.name())));
           }
         }
       }

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QElapsedTimer>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QtTest>
@@ -15,16 +15,14 @@
 #include "art.h"
 #include "core/size_list.h"
 #include "steering/steering_tick.h"
-#include "ui/board_widget.h"
-#include "ui/main_window.h"
-#include "ui/status_panel.h"
-#include "ui/qt_window_services.h"
 #include "support/fake_stone_random.h"
 #include "support/main_window_fixture.h"
+#include "ui/board_widget.h"
+#include "ui/main_window.h"
+#include "ui/qt_window_services.h"
+#include "ui/status_panel.h"
 
 using namespace mazewend;
-
-
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -140,8 +138,10 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY2(timer.isActive(), "the box closed");
 
     // What OK in Settings does with a new steering mode.
-    const struct { Integer mode; bool runs; } modes[] = {
-        {NavKeyboard, false}, {NavJoystick, true}, {NavMouse, true}, {NavKeyboard, false}};
+    const struct {
+      Integer mode;
+      bool runs;
+    } modes[] = {{NavKeyboard, false}, {NavJoystick, true}, {NavMouse, true}, {NavKeyboard, false}};
     for (const auto& mode : modes) {
       window.State().Navigation = mode.mode;
       window.ChooseSize(0);

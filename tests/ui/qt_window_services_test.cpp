@@ -115,8 +115,13 @@ class QtWindowServicesTest : public QObject {
       const Single dx = laid.Left() - home;
       const Single dy = laid.Top() - home;
       const QString where = QString("%1 (%2,%3; mouse drawn at %4,%5): moved %6,%7 twips")
-                                .arg(test.side).arg(test.cursor.x()).arg(test.cursor.y())
-                                .arg(drawn.x()).arg(drawn.y()).arg(dx).arg(dy);
+                                .arg(test.side)
+                                .arg(test.cursor.x())
+                                .arg(test.cursor.y())
+                                .arg(drawn.x())
+                                .arg(drawn.y())
+                                .arg(dx)
+                                .arg(dy);
       QVERIFY2((dx > 0) - (dx < 0) == test.dx && (dy > 0) - (dy < 0) == test.dy, qPrintable(where));
     }
   }

@@ -62,9 +62,8 @@ class SizeMenuTest : public QObject {
     // round to the even 30.
     QTest::newRow("1920 wide, 30.5 rows") << "screen_1920x1018.json" << QStringList{}
                                           << QStringList{"39 x 24", "50 x 30", "60 x 30"} << 630.0 << QString();
-    QTest::newRow("3840x2160 stops at 99")
-        << "screen_3840x2160_framed.json" << QStringList{} << QStringList{"65 x 41", "85 x 53", "99 x 66"} << 0.0
-        << QString();
+    QTest::newRow("3840x2160 stops at 99") << "screen_3840x2160_framed.json" << QStringList{}
+                                           << QStringList{"65 x 41", "85 x 53", "99 x 66"} << 0.0 << QString();
     // Room for little more than one row: raised to three, which the generator
     // can lay out.
     QTest::newRow("tiny screen") << "screen_120x90_framed.json" << QStringList{"--choose-last"}

@@ -19,8 +19,8 @@
 #include <map>
 #include <string>
 
-#include "support/maze_bot.h"
 #include "support/main_window_fixture.h"
+#include "support/maze_bot.h"
 #include "ui/board_widget.h"
 #include "ui/main_window.h"
 
@@ -65,8 +65,11 @@ class SoakTest : public QObject {
     GameState& state = window.State();
     Board& board = window.GameBoard();
     state.Navigation = phase.byPointer ? NavMouse : NavKeyboard;
-    log << QString("%1 x %2 %3 x%4").arg(state.MazeWidth).arg(state.MazeHeight)
-               .arg(phase.byPointer ? "pointer" : "keys").arg(phase.games);
+    log << QString("%1 x %2 %3 x%4")
+               .arg(state.MazeWidth)
+               .arg(state.MazeHeight)
+               .arg(phase.byPointer ? "pointer" : "keys")
+               .arg(phase.games);
 
     const int target = wins_ + phase.games;
     std::vector<Cell> path;
@@ -101,8 +104,9 @@ class SoakTest : public QObject {
       }
       const Sprite after = board.MyMouse();
       stalls = (before.Left == after.Left && before.Top == after.Top && wins_ == winsBefore) ? stalls + 1 : 0;
-      QVERIFY2(stalls < 20, qPrintable(QString("stuck at (%1, %2) on the way to (%3, %4)")
-                                           .arg(here.X).arg(here.Y).arg(to.X).arg(to.Y)));
+      QVERIFY2(
+          stalls < 20,
+          qPrintable(QString("stuck at (%1, %2) on the way to (%3, %4)").arg(here.X).arg(here.Y).arg(to.X).arg(to.Y)));
     }
   }
 
@@ -135,7 +139,8 @@ class SoakTest : public QObject {
 
  private Q_SLOTS:
   void winsEveryGame() {
-    fixture_.settings.values = {{"MultiCheese", "True"}, {"FakeStones", "True"}, {"Navigation", "0"}, {"StatusBar", "True"}};
+    fixture_.settings.values = {
+        {"MultiCheese", "True"}, {"FakeStones", "True"}, {"Navigation", "0"}, {"StatusBar", "True"}};
     auto random = StandardRandomSource::Seeded(20261213);
     fixture_.waiter.during = [this](int milliseconds) { wins_ += milliseconds == WinningWaitMs ? 1 : 0; };
     MainWindow window(fixture_.Services(random));
@@ -147,7 +152,7 @@ class SoakTest : public QObject {
     // grown as large as it will and the window ends at the same size as after
     // the soak: memory depends on the size being played.
     const std::vector<Phase> soak = {
-        {0, 80, false}, {0, 80, true}, {2, 40, false}, {2, 40, true}, {4, 20, false},
+        {0, 80, false}, {0, 80, true}, {2, 40, false}, {2, 40, true},  {4, 20, false},
         {4, 20, true},  {6, 8, false}, {6, 8, true},   {-1, 4, false}, {-1, 4, true},
     };
     QStringList log;

@@ -74,14 +74,22 @@ class StatusPanelTest : public QObject {
     // its start and "…", with the whole text in the panel's tool tip.
     QTest::addColumn<QString>("shown");
     const QString cut = QFontMetrics(QApplication::font()).elidedText("Mouse + keyboard", Qt::ElideRight, 60 - 23);
-    QTest::newRow("size caption in a fixed panel") << " 8 x  5" << "" << 118 << 0 << true << 1.0 << QString(" 8 x  5");
-    QTest::newRow("empty, then a count") << "" << "12" << 118 << 0 << true << 1.0 << QString("12");
-    QTest::newRow("mode panel, wide") << "Joystick + keyboard" << "" << 700 << 0 << true << 1.0 << QString("Joystick + keyboard");
-    QTest::newRow("taller than its text") << "Keyboard" << "" << 169 << 7 << true << 1.0 << QString("Keyboard");
-    QTest::newRow("text wider than the panel") << "Mouse + keyboard" << "" << 60 << 0 << true << 1.0 << cut;
-    QTest::newRow("tab in the text") << "a\tb" << "" << 169 << 0 << true << 1.0 << QString("a\tb");
-    QTest::newRow("disabled") << "Mouse + keyboard" << "" << 169 << 0 << false << 1.0 << QString("Mouse + keyboard");
-    QTest::newRow("picture for a HiDPI screen") << "Keyboard" << "" << 169 << 0 << true << 2.0 << QString("Keyboard");
+    QTest::newRow("size caption in a fixed panel") << " 8 x  5"
+                                                   << "" << 118 << 0 << true << 1.0 << QString(" 8 x  5");
+    QTest::newRow("empty, then a count") << ""
+                                         << "12" << 118 << 0 << true << 1.0 << QString("12");
+    QTest::newRow("mode panel, wide") << "Joystick + keyboard"
+                                      << "" << 700 << 0 << true << 1.0 << QString("Joystick + keyboard");
+    QTest::newRow("taller than its text") << "Keyboard"
+                                          << "" << 169 << 7 << true << 1.0 << QString("Keyboard");
+    QTest::newRow("text wider than the panel") << "Mouse + keyboard"
+                                               << "" << 60 << 0 << true << 1.0 << cut;
+    QTest::newRow("tab in the text") << "a\tb"
+                                     << "" << 169 << 0 << true << 1.0 << QString("a\tb");
+    QTest::newRow("disabled") << "Mouse + keyboard"
+                              << "" << 169 << 0 << false << 1.0 << QString("Mouse + keyboard");
+    QTest::newRow("picture for a HiDPI screen") << "Keyboard"
+                                                << "" << 169 << 0 << true << 2.0 << QString("Keyboard");
   }
   void looksAndMeasuresAsAPictureAndALabel() {
     QFETCH(QString, text);

@@ -61,8 +61,10 @@ class SteeringTimerSwitchTest : public QObject {
       timerSwitch.Update();
       const int left = timer.remainingTime();
       QVERIFY2(timer.isActive(), "still running");
-      QVERIFY2(left <= previous + 2, qPrintable(QString("update %1: %2 ms left, %3 before: the timer restarted")
-                                                    .arg(update).arg(left).arg(previous)));
+      QVERIFY2(
+          left <= previous + 2,
+          qPrintable(
+              QString("update %1: %2 ms left, %3 before: the timer restarted").arg(update).arg(left).arg(previous)));
       previous = left;
       QThread::msleep(2);
     }
