@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures live as XPM text under pictures/ (easy to review and diff).
 // The build decodes them into pixels (tools/art_pixels.cpp), which are
 // compiled in: a picture is ready without reading picture text at each start,

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes Njam.wav, the chewing sound played when the mouse eats cheese.
 
 Two quick cartoon "nyam" syllables: a buzzing voice source shaped by two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time for one finished maze, reseeding and failed attempts included, as a new
 // game pays it. The generator works in the game state's fixed arrays and must
 // never touch the heap: every operator new during the timed loop is counted,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the game costs the machine, next to a bare Qt window, in one run under
 # Xvfb (1920 x 1080) and openbox, with a session bus and a PulseAudio server on
 # a null sink:

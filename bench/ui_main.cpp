@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget benchmarks need a QApplication; they run on the offscreen
 // platform unless told otherwise.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new game at the largest size with fake stones, and the first full paint
 // of the board: what the player waits for after choosing a size or winning.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a piece being eaten to the chew reaching the sound server: the device
 // is opened for each chew, so this is the open, the queueing and the audio
 // thread's first pull. Run it against a real sound server (bench/rest_bench.sh

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in a build configured with MAZEWEND_DEBIAN_LAYOUT=ON and the
 # prefix /usr; scripts/make-deb.sh does all of it.
 set(CPACK_PACKAGE_NAME mazewend)

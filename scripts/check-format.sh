@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ file under src/ or tests/ is not formatted as .clang-format
 # says, and names what clang-format would change. Changes nothing itself; to
 # format a file: clang-format -i FILE.

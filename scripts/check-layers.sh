@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that each layer of src/ includes only what it may use: the rules
 # (core, steering) neither Qt nor SDL nor any layer above them, the window and
 # the dialogs no adapter (they reach the platform through the interfaces

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package: a Release build laid out as a Debian game
 # (/usr/games/mazewend, /usr/share/games/mazewend), with Debian's hardening
 # flags, packed by `cpack -G DEB`; dependencies come from dpkg-shlibdeps.

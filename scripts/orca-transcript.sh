@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What Orca says while the game is played: the real program and Orca, both
 # headless under a private Xvfb with a session bus and accessibility bus of
 # their own, speech going to a text file through speech-dispatcher's generic

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and playing need, builds the game, and starts it.
 # The tests' packages are left to scripts/test.sh.
 set -euo pipefail

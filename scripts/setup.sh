@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs whatever Debian packages are missing, then configures and builds.
 # Fast and silent when everything is already there.
 #   setup.sh        everything: the game, its tests and its benchmarks

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up, builds, and runs the whole test suite through CTest:
 # first the normal build, then a second build under AddressSanitizer (with leak
 # checking) and UndefinedBehaviorSanitizer. Any sanitizer report fails the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wires the real services into the main window and runs the game.
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the window icon as the desktop's hicolor icons: the spiral drawn for
 // each size, and the scalable one.
 //   art_icon OUTPUT_DIR   ->   OUTPUT_DIR/<size>x<size>/apps/mazewend.png,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes the XPM pictures once, at build time, into the pixels the program
 // compiles in, so that no start pays for reading picture text.
 //   art_pixels OUTPUT picture.xpm...   ->   OUTPUT, C++ to be included by art.cpp:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture and the hand cursor at 1x and 4x on the board's teal,
 // then a piece of board as the player sees it, so that a change to an XPM file
 // can be judged at a glance:

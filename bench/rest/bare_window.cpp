@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least any Qt program costs: a main window with a 300 x 200 client and
 // nothing else. With --timer it also runs an empty 100 ms timer; with --text
 // it has a menu bar and a status bar text, as the game has (text makes Qt

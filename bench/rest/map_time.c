@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and prints how many milliseconds passed until its first
 // window was mapped on the root (by the window manager's frame, or by itself
 // with no window manager), then its process id. The program keeps running.

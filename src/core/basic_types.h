@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The game's arithmetic is defined on fixed-width types: a 16-bit Integer, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The board as a model of sprites: stones, cheese and the player's mouse, with

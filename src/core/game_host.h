@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a game needs of its host: pending events, the sound, the waits and the busy state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The random source the generator draws from: seedable, and reseeded from the clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Size menu's list of maze sizes, as plain arithmetic on twips so it can be

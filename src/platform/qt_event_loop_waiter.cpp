@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_event_loop_waiter.h"
 
 #include <QEventLoop>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/quit_on_signal.h"
 
 #include <sys/socket.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/x11_pointer_watch.h"
 
 #include <xcb/xcb.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The paused-pointer watch on X11: raw pointer motion on a connection of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The arrow keys, the 100 ms steering tick and the steering modes, with the

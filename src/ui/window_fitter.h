@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Fits the main window around the maze, and keeps it fitted as its frame changes.

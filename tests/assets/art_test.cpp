@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures are drawn as XPM text; these checks catch a picture that went
 // missing from the build, lost its transparency, grew past its size or
 // colour count, turns blurry on a HiDPI screen, or differs from its XPM text

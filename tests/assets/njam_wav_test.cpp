@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eating sound is played by bare name through the audio back end, which
 // only takes plain PCM WAV; these checks read the committed file and the copy
 // the build puts next to the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window icon at every size of the icon theme: the light grey spiral on
 // black, drawn for that size with lines and gaps of whole pixels (no
 // blended edges, as an enlarged or shrunk picture would have), one unbroken

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board tells its observer of every area that changed, so a view repaints
 // only those: a move along either axis, or both, covers where the mouse was
 // and where it is now; standing still covers nothing.

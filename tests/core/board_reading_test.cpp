@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the board as a player sees it, for a screen reader: the cell the
 // mouse counts in must be the one a turn goes from (the move's own rounding,
 // ties to even), the open ways must follow the pictures (a fake stone is

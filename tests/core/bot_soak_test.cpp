@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many whole games played by a bot straight on the core: every game must be
 // won, by keys and by pointer ticks alike, at small and large sizes, with
 // extra cheese and fake stones. A mover that can get stuck, a piece that

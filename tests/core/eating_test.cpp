@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Eating and winning. A piece is eaten by the move that brings the mouse's
 // leading edge into its cell; each piece pauses with the sound, and the last
 // one freezes the window a further while before a new maze. Pending

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which way the mouse picture faces. A call that moved sets JustMoved, and the
 // next call then skips its turn at entry: so a blocked key press right after a
 // move leaves the picture as it was, and only a second blocked press turns it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a game tells its listener for a player who follows it by ear: a move
 // that stone stops, but not one that goes even a sub-step; and the bite
 // before each eating pause, so that it is heard while the pause lasts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start of an attempt and its end: where the start cell may lie, how the
 // start heading is drawn, which path gets the cheese, and when an attempt fails.
 

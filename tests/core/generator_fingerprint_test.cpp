@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pins whole mazes for fixed seeds. The generator's speed work must never
 // change a draw or a decision: any change to the order of draws, a comparison
 // or a neighbour count shows up here as a different fingerprint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of MakePaths under scripted draws. Statistics over whole mazes
 // cannot see these rules (which draw decides what, how often it redraws, which
 // neighbour limit a move or a branch gets), so each case states its draws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole mazes over many seeds and sizes, from the thinnest to the largest.
 // Whatever the draws, a finished maze is one tree of passages grown from the
 // start, every path has stopped, and the cheese lies on distinct path heads.

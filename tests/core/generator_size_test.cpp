@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizes the generator can take. Fewer than 3 rows leave the start-row draw
 // nothing to accept (it would redraw for ever), and more than 101 columns or
 // rows would run past the Grid. Such a size is a caller's bug: debug builds

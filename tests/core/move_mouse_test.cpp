@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far one call of MoveMouse takes the mouse. Positions are exact
 // multiples of 48 twips, so a leading edge often lands exactly on a cell
 // boundary; there the target cell comes from rounding ties to even, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CInt and CLng round to the nearest integer with ties to even. The generator's
 // start cell (CInt(10 / 4) = 2) and the keep draw depend on the tie rule, and a
 // wild value must saturate rather than wrap into a plausible small number.

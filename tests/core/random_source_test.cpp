@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard random source: draws stay in [0, 1), a fixed seed repeats
 // itself, and reseeding from the clock gives new numbers even when the clock
 // has not moved, so a failed maze attempt is never repeated draw for draw.

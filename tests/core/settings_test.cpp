@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four stored options: how their texts read back into the game state, which
 // keys start-up reads (and that it never writes), and what OK in the Settings
 // dialog writes. A player's hand-edited or damaged store must still start the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: the version line, the two links through a recording link
 // opener, the look of the links, and what a screen reader finds of them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a designed dialog grows around texts that need more room than their
 // boxes: at the design's sizes nothing moves; a grown box pushes only what it
 // now reaches, rows move as one, the buttons keep their column, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Settings dialog against a main window stand-in: what it shows on
 // opening, what its previews do, what OK saves and replays, and that every
 // other way out changes nothing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page renders without a single warning from groff or man, and
 # covers what a player looks up there: the options, the exit status, every
 # settings key, the sound's lookup and the environment.

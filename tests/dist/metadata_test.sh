@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The software-centre metainfo and the desktop entry pass the validators that
 # distributions run (with no network), and agree with each other and with the
 # program: one id, the launchable named after the entry, the current release;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built by scripts/make-deb.sh: lintian finds no error in
 # it, it holds the program in /usr/games with its data, menu entry, metainfo,
 # icons and manual page, its dependencies come from the binary, and the program

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a player meets it on one real desktop: the window around the
 # first maze, a drag, a resize request and maximizing leaving it at its size,
 # pointer steering, the dialogs over the window, the steering panel after an

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a temporary prefix puts the program, its sound, the
 # desktop entry, the metainfo, the manual page and the icons in their places;
 # the installed program, started from an unrelated folder, finds its sound and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game writes no file of its own unless asked to: started with an empty
 # home folder, the default config, cache and data folders (all inside it) and
 # the home folder as its working folder, a new game from the Size menu and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With no sound device the real program stays quiet on the terminal: after
 # it has started, loaded its sound and the mouse has eaten a piece of cheese
 # (which opens the sound device, where ALSA and SDL would speak), it has

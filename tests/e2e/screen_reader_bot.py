@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the real game by ear, through AT-SPI alone, as a screen reader does.
 
 The bot sees nothing of the screen and nothing of the program's state: it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game played by ear: the real program under Xvfb with the accessibility
 # bus, started here inside a session bus of the test's own, and a bot that
 # knows only what AT-SPI tells it (screen_reader_bot.py: the board's

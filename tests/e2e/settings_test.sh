@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # File, Settings driven from the keyboard on a real X server with a window
 # manager: turn fake stones on and the status bar off, press OK, and check that
 # the window refits without the bar, that a new maze shows, that the settings

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small screenshot arithmetic for the end-to-end scripts (standard library only).
 
   shots.py diff A.ppm B.ppm [X0 Y0 X1 Y1]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Steering through the real window under Xvfb and openbox:
 #  1. with keyboard steering, arrow keys pressed with xdotool move the mouse;
 #  2. with pointer steering (the default), putting the real pointer beside the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pointer steering on Wayland, where the game sees the pointer only over its
 # own window. weston runs nested in Xvfb so that xdotool can move a real
 # pointer: before the pointer has been over the window the mouse stays put

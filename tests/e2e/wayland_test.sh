@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a Wayland session, under a headless weston: it starts on
 # Qt's native Wayland plugin (no X server anywhere) with the desktop entry as
 # its app id, weston places the window,

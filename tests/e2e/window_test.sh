@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb with openbox: the first window fits an 8 x 5 maze
 # exactly, the Size menu refits and recentres it, the size is declared fixed
 # (no resize or maximize offered, a dragged border and a resize request change

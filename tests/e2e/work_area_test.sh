@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb with openbox and a panel that reserves strips at
 # the top and the bottom of the screen (a window with _NET_WM_STRUT_PARTIAL,
 # as docks and task bars set it): the size list counts the work area between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language the game speaks: the first of the player's languages it has a
 // catalogue for, English as written when English comes first or under the C
 // locale, and the build's catalogues where the program looks for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop link opener hands well-formed links to the desktop unchanged
 // and drops malformed ones. Handlers registered here stand in for the mail
 // program and the browser, so nothing outside the test is started.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The joystick question as the player sees it: a modal box with the error
 // icon, the given caption and text, Yes and No; only Yes counts as yes.
 

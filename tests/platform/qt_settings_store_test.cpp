@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store on QSettings, in a private config folder: where the file
 // lies and what it holds, that reading never writes, and that a damaged or
 // hand-edited file can only ever yield the defaults, never a crash.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM and SIGINT reach the event loop as an ordinary call instead of
 // killing the program mid-frame; afterwards the default handlers are back.
 

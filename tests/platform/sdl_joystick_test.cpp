@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL joystick adapter feeding the steering tick: a virtual SDL joystick
 // stands in for the stick, so the whole path from axis value to mouse move is
 // exercised, including the lopsided dead zone and the failed-read question.

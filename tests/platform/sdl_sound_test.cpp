@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eating sound through SDL's disk audio driver: what is played lands in a
 // raw file, so the test can see that the right WAV's samples were queued, that
 // the device is open only while a sound plays, that a missing or broken file

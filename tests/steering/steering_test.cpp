@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrow keys, the steering tick and the modes they move between, and the
 // counts a pointer or stick position turns into.
 

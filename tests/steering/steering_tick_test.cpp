@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steering tick runs only when it can move the mouse or notice the
 // pointer; everywhere else it is stopped, so a resting game costs nothing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A player bot for long soak runs: finds the way to the nearest uneaten piece

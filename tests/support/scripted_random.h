@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A RandomSource that hands out exactly the draws a test lists, so a test can

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every catalogue is complete for the source as it is: lupdate, run on a copy
 of each catalogue with the options the build uses, finds no text that is new
 (unfinished) or gone (vanished), and every translation keeps its source's

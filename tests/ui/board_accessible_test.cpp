@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader gets of the main window: the board named and described
 // in words and holding the focus, news said only when something changed, the
 // status panels and the size items in words, and an eating pause in which the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board widget on its own, over small hand-laid mazes: the sprites land
 // on the pixels their twips round to; at every scale each stone is its
 // picture made for that scale, whole and in place, with teal passages between;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu commands that arrive while a piece is being eaten (the eating sequence
 // runs pending events while it waits) must not replace the game in the middle
 // of the sequence: a size choice then is dropped like a key press, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eating and winning waits keep the window alive: it goes on handling
 // its events (painting, a screen reader's questions, timers) for the whole
 // wait, which lasts at least the time asked, while the player's keys and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window services on a main window laid out as the game's: a menu bar
 // above the board and a status bar below it. The client origin is where the
 // board itself starts on the screen, a menu bar's height below the top of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Size menu on screens of several sizes. Qt's offscreen platform reads its
 // screen from a file when the application starts, so each screen runs in a
 // child process of this test, which reports what the window built.

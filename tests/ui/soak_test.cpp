@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long soak through the real main window (offscreen, pauses replaced): a bot
 // that finds its way with a breadth-first search over Grid wins hundreds of
 // games by arrow keys and by pointer ticks, at several sizes up to the largest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A status panel paints its picture and text itself. It must look and measure
 // exactly as the row of a picture label and a text label it stands for, or the
 // status bar's height (and with it the window's) and its look would change,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steering timer switch, on a plain main window: an Update that finds the
 // timer already running at the right interval must leave it alone. Each arrow
 // key calls Update, and QTimer::setInterval restarts a running timer, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in each language it ships, with the catalogues loaded as the
 // program loads them: the window's menus and panels, Settings, About and the
 // joystick question leave no English text behind, keep one access key per

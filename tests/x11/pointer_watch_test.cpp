@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer watch against a real X server (run_under_x.sh starts Xvfb).
 // xdotool moves the pointer both ways a player's world can: mousemove_relative
 // goes through a synthetic device, like a real mouse, and makes raw motion;

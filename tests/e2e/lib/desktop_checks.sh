@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The checks of what a player sees, the same on every desktop. Source it after
 # player_view.sh. play_checks runs them in order on the started game:
 #   first_size       the window around the 8 x 5 maze: client = cells x 32 +

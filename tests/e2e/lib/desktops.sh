@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real desktops players have, each started from its Debian package inside
 # a private Xvfb of 1920 x 1080 with a private session bus. Source it after
 # x_session.sh. It offers:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a player sees of the game on the desktop that desktops.sh started,
 # read the same way on X11 and on Wayland. Source it after desktops.sh.
 #   shot NAME            the screen as $shots/NAME.ppm

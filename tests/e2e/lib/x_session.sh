@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests; source it right after `set -euo pipefail`.
 # It makes a private work folder (removed at exit, with every process started
 # through `pids`), and offers:
