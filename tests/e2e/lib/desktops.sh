@@ -17,15 +17,16 @@
 screen_w=1920
 screen_h=1080
 
-start_session_bus() {
+# The desktop's session bus listens where dbus-daemon's session setup puts it
+# (not in the tests' runtime folder, which only root may enter), so that an
+# unprivileged player (sway's) reaches it too.
+start_player_session_bus() {
   dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
   pids+=($!)
   wait_for test -s "$work/bus" || fail "the session bus did not start"
   DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")"
   export DBUS_SESSION_BUS_ADDRESS
 }
-
-x_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 # sway refuses to run as root, so where the tests run as root the compositor
 # and the game run as nobody, in folders of their own.
@@ -46,7 +47,7 @@ start_desktop() {  # name
   private_home
   player_runtime="$XDG_RUNTIME_DIR"
   start_x "${screen_w}x$screen_h"
-  start_session_bus
+  start_player_session_bus
   local log="$work/desktop.log"
   case "$desktop" in
     openbox)
@@ -89,12 +90,7 @@ start_wayland_desktop() {  # log
   wayland_socket="mazewend-$desktop"
   case "$desktop" in
     weston)
-      cat >"$work/weston.ini" <<INI
-[shell]
-background-color=0xff302010
-panel-position=none
-locking=false
-INI
+      write_weston_ini
       weston --backend=x11-backend.so --use-pixman --width="$screen_w" --height="$screen_h" \
         --socket="$wayland_socket" --debug --config="$work/weston.ini" >"$log" 2>&1 &
       ;;

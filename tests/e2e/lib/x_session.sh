@@ -13,7 +13,10 @@
 #   game_shown           true while the game's main window shows
 #   find_game_window     $window: the game's main window, once it shows
 #   start_x WxH          a private Xvfb on a display number it picks itself
+#   x_wm_running         true once a window manager has claimed the X screen
 #   start_openbox [OPT]  the window manager, once it has taken over the screen
+#   write_weston_ini     weston's settings for the tests in $work/weston.ini
+#   start_weston ...     weston on $WAYLAND_DISPLAY, once its socket is there
 #   private_home         HOME, config and runtime folders inside the work folder,
 #                        so the player's own settings are never touched
 #   start_session_bus    a D-Bus session bus of the test's own, as every desktop
@@ -108,11 +111,24 @@ start_session_bus() {
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
 }
 
+# True once a window manager has claimed the X screen.
+x_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
 start_openbox() {  # [openbox options...]
   openbox --sm-disable "$@" >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-  wait_for wm_running || fail "openbox did not start"
+  wait_for x_wm_running || fail "openbox did not start"
+}
+
+# weston's settings for the tests: a plain background and no panel, so that
+# screenshots stay simple.
+write_weston_ini() {
+  cat >"$work/weston.ini" <<INI
+[shell]
+background-color=0xff302010
+panel-position=none
+locking=false
+INI
 }
 
 # Starts weston on the socket $WAYLAND_DISPLAY names, with a plain background
@@ -120,12 +136,7 @@ start_openbox() {  # [openbox options...]
 start_weston() {  # backend width height [weston options...]
   local backend="$1" width="$2" height="$3"
   shift 3
-  cat >"$work/weston.ini" <<INI
-[shell]
-background-color=0xff302010
-panel-position=none
-locking=false
-INI
+  write_weston_ini
   weston --backend="$backend" --use-pixman --socket="$WAYLAND_DISPLAY" --width="$width" --height="$height" \
     --debug --config="$work/weston.ini" "$@" >"$work/weston.log" 2>&1 &
   pids+=($!)
