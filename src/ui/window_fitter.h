@@ -11,6 +11,7 @@
 
 #include "core/game_state.h"
 #include "core/window_geometry.h"
+#include "ui/pending_sizes.h"
 
 class QMainWindow;
 
@@ -70,6 +71,7 @@ class WindowFitter {
   QTimer holdTimer_;
   QTimer remapTimer_;
   bool remapPending_ = false;
+  PendingSizes pending_;  // sizes asked for, not yet reported back
 };
 
 }  // namespace mazewend
