@@ -15,6 +15,7 @@
 #include "platform/quit_on_signal.h"
 #include "platform/sdl_joystick.h"
 #include "platform/sdl_sound_player.h"
+#include "platform/wayland_state_requests.h"
 #include "platform/x11_pointer_watch.h"
 #include "platform/x11_work_area.h"
 #include "ui/after_first_paint.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsSet("MAZEWEND_PRINT_STATE")) printer.emplace(window);
 
   window.show();
+  WaylandStateRequests ownStateRequests(*window.windowHandle());
   // The first picture does not wait for the sound system and the file.
   AfterFirstPaint(window, [&sound] { sound.Preload(EatingSound); });
   return app.exec();
