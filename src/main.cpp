@@ -16,6 +16,7 @@
 #include "platform/sdl_joystick.h"
 #include "platform/sdl_sound_player.h"
 #include "platform/wayland_modal_dialogs.h"
+#include "platform/wayland_state_requests.h"
 #include "platform/x11_pointer_watch.h"
 #include "ui/after_first_paint.h"
 #include "ui/main_window.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsSet("MAZEWEND_PRINT_STATE")) printer.emplace(window);
 
   window.show();
+  WaylandStateRequests ownStateRequests(*window.windowHandle());
   // The first picture does not wait for the sound system and the file.
   AfterFirstPaint(window, [&sound] { sound.Preload(EatingSound); });
   return app.exec();
