@@ -15,6 +15,7 @@
 #include "platform/quit_on_signal.h"
 #include "platform/sdl_joystick.h"
 #include "platform/sdl_sound_player.h"
+#include "platform/wayland_modal_dialogs.h"
 #include "platform/wayland_state_requests.h"
 #include "platform/x11_pointer_watch.h"
 #include "platform/x11_work_area.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
   // to its launcher and icon (the Wayland app id).
   QGuiApplication::setDesktopFileName("org.example.mazewend");
   QuitOnSignal quitOnSignal;
+  WaylandModalDialogs modalDialogs;
   // Before the first widget, so every text is made in the player's language.
   PlayerLanguage language(DataFolders());
   language.Install(app);

@@ -43,7 +43,11 @@ void WindowFitter::MeasureFrame() {
 
 ClientLimits WindowFitter::MeasureWorkArea() {
   workArea_ = services_.WorkArea();
-  return mazewend::MeasureWorkArea(state_, workArea_, statusBarHeight_());
+  ClientLimits limits = mazewend::MeasureWorkArea(state_, workArea_, statusBarHeight_());
+  // A compositor that places the window itself may put it against the edge
+  // of the output (weston and mutter do): half a cell over would be off it.
+  limits.Centred = services_.CanPlaceWindow();
+  return limits;
 }
 
 void WindowFitter::FitToMaze(bool place) {
