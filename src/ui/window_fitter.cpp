@@ -101,14 +101,25 @@ void WindowFitter::HoldSize() {
   // gives it (Wayland compositors end a client that answers with another),
   // so the state is left and the held size comes back with the normal one.
   if (services_.IsMaximizedOrFullScreen()) {
-    services_.LeaveMaximizedOrFullScreen();
+    LeaveMaximizedOrFullScreen();
     return;
   }
   if (HeldSizeDiffers()) services_.ResizeOuter(HeldSize());
 }
 
 void WindowFitter::StateChanged() {
-  if (!window_.isMinimized() && services_.IsMaximizedOrFullScreen()) services_.LeaveMaximizedOrFullScreen();
+  if (!window_.isMinimized() && services_.IsMaximizedOrFullScreen()) LeaveMaximizedOrFullScreen();
+}
+
+// Once the state is left, the window manager gives the normal size and place
+// back by itself. The state's own size may still be on its way, though, and
+// answering it would send the held size with the state's place (Qt always
+// sends both): i3 then moves the window to the screen's corner. So what comes
+// next settles first, as a drag does, and is only undone if it stays.
+void WindowFitter::LeaveMaximizedOrFullScreen() {
+  services_.LeaveMaximizedOrFullScreen();
+  holdTimer_.stop();
+  settleTimer_.start();
 }
 
 // The declared size keeps well-behaved window managers from changing it,

@@ -53,6 +53,7 @@ class WindowFitter {
   void FrameMayHaveChanged(const std::function<void()>& refitForFirstFrame);
 
  private:
+  void LeaveMaximizedOrFullScreen();
   QSize HeldSize() const;
   bool HeldSizeDiffers() const;
 

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QtTest>
@@ -383,6 +384,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), Qt::WindowNoState);
     QTRY_COMPARE(window.frameGeometry().size(), held);
     QVERIFY(window.isVisible());
+  }
+
+  // The full-screen size that a window manager sends with the state may come
+  // after the state was left; answered at once, the held size would go out
+  // with the full-screen place (i3 then moves the window to the corner). It
+  // settles first, and is undone only if the normal size does not come back.
+  void sizeOfALeftStateSettlesFirst() {
+    MainWindow window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize held = window.frameGeometry().size();
+    QTRY_VERIFY(!window.SizeSettleTimer().isActive());
+
+    window.windowHandle()->setWindowStates(Qt::WindowFullScreen);
+    QTRY_COMPARE(window.windowHandle()->windowStates() & Qt::WindowFullScreen, Qt::WindowNoState);
+    window.windowHandle()->setGeometry(window.screen()->geometry());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.windowHandle()->geometry().size(), window.screen()->geometry().size());
+    QVERIFY(window.SizeSettleTimer().isActive());
+    QTRY_COMPARE(window.frameGeometry().size(), held);
   }
 
   // The board shows every stone picture over teal passages, the cheese, and the
