@@ -10,6 +10,7 @@
 #include "core/basic_types.h"
 #include "steering/steering_platform.h"
 #include "ui/desktop_work_area.h"
+#include "ui/held_size_declaration.h"
 #include "ui/paused_pointer_watch.h"
 
 namespace mazewend {
@@ -23,7 +24,8 @@ class QtWindowServices final : public WindowServices {
  public:
   // Where the watch cannot tell, paused pointer steering asks the toolkit at
   // every tick.
-  QtWindowServices(QMainWindow& window, PausedPointerWatch& pointerWatch, const DesktopWorkArea& workArea);
+  QtWindowServices(QMainWindow& window, PausedPointerWatch& pointerWatch, const DesktopWorkArea& workArea,
+                   HeldSizeDeclaration& heldSize);
 
   bool IsMainWindowForeground() override;
   bool IsMainWindowMinimized() override;
@@ -70,6 +72,7 @@ class QtWindowServices final : public WindowServices {
   QMainWindow& window_;
   PausedPointerWatch& pointerWatch_;
   const DesktopWorkArea& workArea_;
+  HeldSizeDeclaration& heldSize_;
 };
 
 }  // namespace mazewend

@@ -25,13 +25,13 @@ WindowFitter::WindowFitter(QMainWindow& window, QtWindowServices& services, Game
       statusBarHeight_(std::move(statusBarHeight)) {
   settleTimer_.setSingleShot(true);
   settleTimer_.setInterval(SettleMilliseconds);
-  QObject::connect(&settleTimer_, &QTimer::timeout, [this] { HoldSize(); });
+  QObject::connect(&settleTimer_, &QTimer::timeout, [this] { UndoForcedSize(); });
   remapTimer_.setSingleShot(true);
   remapTimer_.setInterval(0);
   QObject::connect(&remapTimer_, &QTimer::timeout, [this] { RemapIfPending(); });
   holdTimer_.setSingleShot(true);
   holdTimer_.setInterval(0);
-  QObject::connect(&holdTimer_, &QTimer::timeout, [this] { HoldSize(); });
+  QObject::connect(&holdTimer_, &QTimer::timeout, [this] { UndoForcedSize(); });
 }
 
 void WindowFitter::MeasureFrame() {
@@ -105,6 +105,22 @@ void WindowFitter::HoldSize() {
     return;
   }
   if (HeldSizeDiffers()) services_.ResizeOuter(HeldSize());
+}
+
+// A compositor that framed a size forced on the window may keep that frame
+// around the window back at its own size (sway does). Mapped afresh, the
+// window is framed anew at its size, as after a new size; once only, should
+// the compositor force the size again at the new map.
+void WindowFitter::UndoForcedSize() {
+  const bool forced = HeldSizeDiffers();
+  HoldSize();
+  if (!forced) {
+    remappedForForcedSize_ = false;
+  } else if (!services_.CanPlaceWindow() && window_.isVisible() && !remappedForForcedSize_) {
+    remappedForForcedSize_ = true;
+    remapPending_ = true;
+    remapTimer_.start();
+  }
 }
 
 void WindowFitter::StateChanged() {

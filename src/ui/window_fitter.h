@@ -54,6 +54,7 @@ class WindowFitter {
 
  private:
   void LeaveMaximizedOrFullScreen();
+  void UndoForcedSize();
   QSize HeldSize() const;
   bool HeldSizeDiffers() const;
 
@@ -71,6 +72,7 @@ class WindowFitter {
   QTimer holdTimer_;
   QTimer remapTimer_;
   bool remapPending_ = false;
+  bool remappedForForcedSize_ = false;
 };
 
 }  // namespace mazewend

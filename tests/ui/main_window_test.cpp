@@ -328,6 +328,24 @@ class MainWindowTest : public QObject {
     QVERIFY2(declaredHeld(), "without a frame");
   }
 
+  // Where the platform tells the window manager the held size itself, the
+  // window keeps no bounds of Qt's, so that a size forced on it reaches it
+  // (Qt's bounds would swallow it unseen); every fit declares its size.
+  void heldSizeDeclaredByThePlatform() {
+    fixture_->heldSize.declares = true;
+    MainWindow window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.SizeSettleTimer().isActive());
+    const QSize held = window.frameGeometry().size();
+    QCOMPARE(fixture_->heldSize.declared, window.size());
+    QVERIFY(window.minimumSize() != window.maximumSize());
+    window.ChooseSize(1);
+    QCOMPARE(fixture_->heldSize.declared, window.size());
+    QVERIFY(window.frameGeometry().size() != held);
+    QVERIFY(window.minimumSize() != window.maximumSize());
+  }
+
   // A size forced on the window from outside (a manager that ignores the
   // declared size) is undone at once; changes that follow it closely, as in a
   // drag, are undone once they stop, and then nothing runs.
