@@ -18,6 +18,7 @@
 #include "platform/wayland_modal_dialogs.h"
 #include "platform/wayland_state_requests.h"
 #include "platform/x11_pointer_watch.h"
+#include "platform/x11_work_area.h"
 #include "ui/after_first_paint.h"
 #include "ui/main_window.h"
 #include "ui/state_printer.h"
@@ -42,7 +43,9 @@ int main(int argc, char* argv[]) {
   QtMessageBox questions;
   QtLinkOpener links;
   X11PointerWatch pointerWatch;
-  MainWindow window(MainWindowServices{settings, random, sound, waiter, joystick, questions, links, pointerWatch});
+  X11WorkArea workArea;
+  MainWindow window(
+      MainWindowServices{settings, random, sound, waiter, joystick, questions, links, pointerWatch, workArea});
   // The end-to-end tests read the game's state from its output.
   std::optional<StatePrinter> printer;
   if (qEnvironmentVariableIsSet("MAZEWEND_PRINT_STATE")) printer.emplace(window);

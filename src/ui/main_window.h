@@ -15,6 +15,7 @@
 #include "dialogs/link_opener.h"
 #include "dialogs/settings_host.h"
 #include "steering/steering_platform.h"
+#include "ui/desktop_work_area.h"
 #include "ui/game_session.h"
 #include "ui/paused_pointer_watch.h"
 #include "ui/sequence_waiter.h"
@@ -40,6 +41,7 @@ struct MainWindowServices {
   MessageBox& messageBox;
   LinkOpener& links;
   PausedPointerWatch& pointerWatch;
+  const DesktopWorkArea& workArea;
 };
 
 class MainWindow final : public QMainWindow, public SettingsHost, private BoardObserver {

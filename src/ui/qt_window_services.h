@@ -9,6 +9,7 @@
 
 #include "core/basic_types.h"
 #include "steering/steering_platform.h"
+#include "ui/desktop_work_area.h"
 #include "ui/paused_pointer_watch.h"
 
 namespace mazewend {
@@ -22,7 +23,7 @@ class QtWindowServices final : public WindowServices {
  public:
   // Where the watch cannot tell, paused pointer steering asks the toolkit at
   // every tick.
-  QtWindowServices(QMainWindow& window, PausedPointerWatch& pointerWatch);
+  QtWindowServices(QMainWindow& window, PausedPointerWatch& pointerWatch, const DesktopWorkArea& workArea);
 
   bool IsMainWindowForeground() override;
   bool IsMainWindowMinimized() override;
@@ -39,8 +40,9 @@ class QtWindowServices final : public WindowServices {
   PixelRect GetClientRect();
   bool IsPointerInSight() override;
 
-  // The room the window has on its screen, in pixels: the work area, less a
-  // title bar that a Wayland compositor draws and Qt cannot measure.
+  // The room the window has on its screen, in pixels: the work area (the
+  // desktop's own where the toolkit knows none), less a title bar that a
+  // Wayland compositor draws and Qt cannot measure.
   PixelRect WorkArea() const;
   // Places the outer rectangle (pixels): its top-left, then its size. Only
   // the size on Wayland, where the compositor alone places windows.
@@ -67,6 +69,7 @@ class QtWindowServices final : public WindowServices {
 
   QMainWindow& window_;
   PausedPointerWatch& pointerWatch_;
+  const DesktopWorkArea& workArea_;
 };
 
 }  // namespace mazewend

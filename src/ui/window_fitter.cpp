@@ -140,7 +140,16 @@ void WindowFitter::Resized() {
 // Settings.
 void WindowFitter::FrameMayHaveChanged(const std::function<void()>& refitForFirstFrame) {
   if (refitting_ || !window_.isVisible() || window_.isMinimized() || state_.FormWidth <= 0) return;
-  if (services_.FrameMargins() == fittedFrame_) return;
+  const QMargins frame = services_.FrameMargins();
+  if (frame == fittedFrame_) return;
+  // Qt measures the frame from the window manager's frame as it is now and
+  // the client's size as last reported. Around a full-screen toggle the two
+  // belong to different moments (a frame back at the held size around a
+  // client still at the screen's), and such a frame is no frame: it is
+  // measured again once the window has its own size back.
+  if (window_.size() != window_.maximumSize() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 ||
+      frame.bottom() < 0)
+    return;
   refitting_ = true;
   if (!firstFrameSeen_) {
     firstFrameSeen_ = true;

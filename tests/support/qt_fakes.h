@@ -7,10 +7,12 @@
 #include <optional>
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include "dialogs/link_opener.h"
+#include "ui/desktop_work_area.h"
 #include "ui/paused_pointer_watch.h"
 
 namespace mazewend::test {
@@ -33,6 +35,18 @@ class FakePointerWatch final : public PausedPointerWatch {
   std::optional<QPoint> position;
   bool watching = false;
   std::function<void()> moved;
+};
+
+// A desktop whose work area the toolkit knows, unless a test sets the free
+// area; it notes the monitor it was last asked about.
+class FakeWorkArea final : public DesktopWorkArea {
+ public:
+  std::optional<QRect> FreeArea(const QRect& monitor) const override {
+    askedAbout = monitor;
+    return free;
+  }
+  std::optional<QRect> free;
+  mutable QRect askedAbout;
 };
 
 }  // namespace mazewend::test
