@@ -285,7 +285,9 @@ check_largest_size() {
   # Up from the first entry wraps round to the last.
   open_menu alt+s
   xdotool key Home Up Return
-  wait_for test "$(game_size)" != "$first" || fail "no other size was taken"
+  # The size asked afresh at every try: under load the keys take a while.
+  size_other_than() { [[ "$(game_size)" != "$1" ]]; }
+  wait_for size_other_than "$first" || fail "no other size was taken"
   sleep 2
   read_game
   show_game
