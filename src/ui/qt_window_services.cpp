@@ -155,6 +155,7 @@ void QtWindowServices::ResizeOuter(const QSize& outer) {
   // game's to choose: no border to drag, no maximize, no tile (a tiling
   // manager floats such a window).
   const QSize inner(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
+  heldClientSize_ = inner;
   if (heldSize_.DeclaresFor(window_)) {
     // Bounds of 1 px keep the layout from setting bounds of its own.
     window_.setMinimumSize(1, 1);

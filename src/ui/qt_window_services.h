@@ -51,6 +51,11 @@ class QtWindowServices final : public WindowServices {
   void MoveOuter(const QRect& outer);
   // Sizes the outer rectangle and declares that size fixed.
   void ResizeOuter(const QSize& outer);
+  // True where the held size is told to a compositor that frames the window,
+  // not through Qt's bounds (see HeldSizeDeclaration).
+  bool HeldSizeToldToCompositor() const { return heldSize_.DeclaresFor(window_); }
+  // The size of Qt's geometry that the last ResizeOuter asked for.
+  QSize HeldClientSize() const { return heldClientSize_; }
   bool IsMaximizedOrFullScreen() const;
   // Back to the normal state, where the window manager restores the held size.
   void LeaveMaximizedOrFullScreen();
@@ -73,6 +78,7 @@ class QtWindowServices final : public WindowServices {
   PausedPointerWatch& pointerWatch_;
   const DesktopWorkArea& workArea_;
   HeldSizeDeclaration& heldSize_;
+  QSize heldClientSize_;
 };
 
 }  // namespace mazewend

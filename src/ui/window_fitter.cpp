@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QWindow>
 
 #include "ui/qt_window_services.h"
 
@@ -110,13 +111,16 @@ void WindowFitter::HoldSize() {
 // A compositor that framed a size forced on the window may keep that frame
 // around the window back at its own size (sway does). Mapped afresh, the
 // window is framed anew at its size, as after a new size; once only, should
-// the compositor force the size again at the new map.
+// the compositor force the size again at the new map. Only where the held
+// size goes to the compositor straight: elsewhere Qt's bounds keep such a
+// size from ever reaching the window, and what does is the window's own.
 void WindowFitter::UndoForcedSize() {
   const bool forced = HeldSizeDiffers();
   HoldSize();
   if (!forced) {
     remappedForForcedSize_ = false;
-  } else if (!services_.CanPlaceWindow() && window_.isVisible() && !remappedForForcedSize_) {
+  } else if (services_.HeldSizeToldToCompositor() && window_.windowHandle() != nullptr &&
+             window_.windowHandle()->isExposed() && !remappedForForcedSize_) {
     remappedForForcedSize_ = true;
     remapPending_ = true;
     remapTimer_.start();
@@ -174,7 +178,7 @@ void WindowFitter::FrameMayHaveChanged(const std::function<void()>& refitForFirs
   // belong to different moments (a frame back at the held size around a
   // client still at the screen's), and such a frame is no frame: it is
   // measured again once the window has its own size back.
-  if (window_.size() != window_.maximumSize() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 ||
+  if (window_.size() != services_.HeldClientSize() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 ||
       frame.bottom() < 0)
     return;
   refitting_ = true;
