@@ -11,12 +11,14 @@ mode="${1:-all}"
 
 # Building and playing: the compiler, Qt 6 with its Wayland platform and its
 # translation tools and catalogues, SDL2's headers (the game opens SDL itself
-# when it first needs it), XCB.
+# when it first needs it), XCB, and for speaking to a Wayland compositor
+# directly Qt's platform headers and wayland-client's (Qt's plugin loads the
+# library).
 play_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxkbcommon-dev libsdl2-dev
   libx11-dev libxcb1-dev libxcb-xinput-dev
-  qt6-wayland
+  qt6-wayland qt6-base-private-dev libwayland-dev
 )
 
 # The tests and benchmarks besides: GoogleTest, Google Benchmark, the X and

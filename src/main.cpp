@@ -15,7 +15,11 @@
 #include "platform/quit_on_signal.h"
 #include "platform/sdl_joystick.h"
 #include "platform/sdl_sound_player.h"
+#include "platform/wayland_held_size.h"
+#include "platform/wayland_modal_dialogs.h"
+#include "platform/wayland_state_requests.h"
 #include "platform/x11_pointer_watch.h"
+#include "platform/x11_work_area.h"
 #include "ui/after_first_paint.h"
 #include "ui/main_window.h"
 #include "ui/state_printer.h"
@@ -27,6 +31,7 @@ int main(int argc, char* argv[]) {
   // to its launcher and icon (the Wayland app id).
   QGuiApplication::setDesktopFileName("org.example.mazewend");
   QuitOnSignal quitOnSignal;
+  WaylandModalDialogs modalDialogs;
   // Before the first widget, so every text is made in the player's language.
   PlayerLanguage language(DataFolders());
   language.Install(app);
@@ -39,12 +44,16 @@ int main(int argc, char* argv[]) {
   QtMessageBox questions;
   QtLinkOpener links;
   X11PointerWatch pointerWatch;
-  MainWindow window(MainWindowServices{settings, random, sound, waiter, joystick, questions, links, pointerWatch});
+  X11WorkArea workArea;
+  WaylandHeldSize heldSize;
+  MainWindow window(MainWindowServices{settings, random, sound, waiter, joystick, questions, links, pointerWatch,
+                                       workArea, heldSize});
   // The end-to-end tests read the game's state from its output.
   std::optional<StatePrinter> printer;
   if (qEnvironmentVariableIsSet("MAZEWEND_PRINT_STATE")) printer.emplace(window);
 
   window.show();
+  WaylandStateRequests ownStateRequests(*window.windowHandle());
   // The first picture does not wait for the sound system and the file.
   AfterFirstPaint(window, [&sound] { sound.Preload(EatingSound); });
   return app.exec();

@@ -12,6 +12,12 @@ namespace {
 // Stored as a 32-bit real, as every twip field is.
 Single Stored(double value) { return static_cast<Single>(value); }
 
+// A count of cells rounded to the nearest is at most half a cell over the
+// room; one cell less is within it (but never below the list's bound).
+Integer WithinRoom(Integer cells, Integer fewest, Single cell, Single room) {
+  return cells > fewest && static_cast<double>(cells) * cell > room ? static_cast<Integer>(cells - 1) : cells;
+}
+
 }  // namespace
 
 std::string PadNumber(Integer n) {
@@ -48,6 +54,10 @@ std::vector<SizeEntry> BuildSizeList(SizeEntry first, Single cellW, Single cellH
     if (growHeight > clampHeight) growHeight = clampHeight;
     W = CInt(static_cast<double>(growWidth) / cellW);
     H = CInt(static_cast<double>(growHeight) / cellH);
+    if (!limits.Centred) {
+      W = WithinRoom(W, MinListedColumns, cellW, limits.MaxClientWidth);
+      H = WithinRoom(H, MinListedRows, cellH, limits.MaxClientHeight);
+    }
   }
   return list;
 }

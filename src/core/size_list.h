@@ -40,7 +40,9 @@ inline constexpr SizeEntry FirstSize{8, 5};
 // is clamped to the client limits; the list ends when an entry repeats the one
 // before. The clamp also keeps every entry within MaxListedCells and at least
 // MinListedColumns x MinListedRows, so a huge screen stops at 99 and a tiny or
-// odd one never offers a size the generator cannot lay out.
+// odd one never offers a size the generator cannot lay out. Where the window
+// is not centred (limits.Centred), a size that rounding took over the room
+// has one cell less in that direction.
 std::vector<SizeEntry> BuildSizeList(SizeEntry first, Single cellW, Single cellH, const ClientLimits& limits);
 
 }  // namespace mazewend

@@ -16,6 +16,11 @@ void MeasureFrame(GameState& state, Long outerWidth, Long outerHeight, Long clie
 struct ClientLimits {
   Single MaxClientWidth = 0;
   Single MaxClientHeight = 0;
+  // Whether the window is centred in the work area. The largest size is then
+  // the nearest whole number of cells and may stick out by up to half a cell
+  // on each side; where the desktop may put the window against an edge of the
+  // work area instead, no size is larger than the room.
+  bool Centred = true;
 };
 
 // Sets CenterX and CenterY from the work area and gives the largest client

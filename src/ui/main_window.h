@@ -15,7 +15,9 @@
 #include "dialogs/link_opener.h"
 #include "dialogs/settings_host.h"
 #include "steering/steering_platform.h"
+#include "ui/desktop_work_area.h"
 #include "ui/game_session.h"
+#include "ui/held_size_declaration.h"
 #include "ui/paused_pointer_watch.h"
 #include "ui/sequence_waiter.h"
 #include "ui/sound_player.h"
@@ -40,6 +42,8 @@ struct MainWindowServices {
   MessageBox& messageBox;
   LinkOpener& links;
   PausedPointerWatch& pointerWatch;
+  const DesktopWorkArea& workArea;
+  HeldSizeDeclaration& heldSize;
 };
 
 class MainWindow final : public QMainWindow, public SettingsHost, private BoardObserver {

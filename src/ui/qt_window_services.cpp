@@ -7,11 +7,13 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace mazewend {
 
-QtWindowServices::QtWindowServices(QMainWindow& window, PausedPointerWatch& pointerWatch)
-    : window_(window), pointerWatch_(pointerWatch) {}
+QtWindowServices::QtWindowServices(QMainWindow& window, PausedPointerWatch& pointerWatch,
+                                   const DesktopWorkArea& workArea, HeldSizeDeclaration& heldSize)
+    : window_(window), pointerWatch_(pointerWatch), workArea_(workArea), heldSize_(heldSize) {}
 
 bool QtWindowServices::IsMainWindowForeground() { return QApplication::activeWindow() == &window_; }
 
@@ -91,6 +93,23 @@ PixelRect QtWindowServices::WorkArea() const {
   const QScreen* screen = window_.screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+  if (screen != nullptr) {
+    // The desktop numbers device pixels. Qt keeps a screen's top-left corner
+    // as the platform has it and scales what lies beyond it.
+    const qreal ratio = screen->devicePixelRatio();
+    const QPoint corner = screen->geometry().topLeft();
+    const QRect monitor(corner, (QSizeF(screen->geometry().size()) * ratio).toSize());
+    if (const std::optional<QRect> free = workArea_.FreeArea(monitor)) {
+      // Inwards, so that the room never takes a device pixel of a dock's.
+      const auto inward = [&](int device, int origin, bool up) {
+        const qreal logical = origin + (device - origin) / ratio;
+        return int(up ? std::ceil(logical) : std::floor(logical));
+      };
+      area = QRect(QPoint(inward(free->left(), corner.x(), true), inward(free->top(), corner.y(), true)),
+                   QPoint(inward(free->left() + free->width(), corner.x(), false) - 1,
+                          inward(free->top() + free->height(), corner.y(), false) - 1));
+    }
+  }
   if (CompositorDrawsFrame()) area.setTop(area.top() + CompositorTitleBarAllowance);
   return PixelRect{area.x(), area.y(), area.x() + area.width(), area.y() + area.height()};
 }
@@ -136,6 +155,15 @@ void QtWindowServices::ResizeOuter(const QSize& outer) {
   // game's to choose: no border to drag, no maximize, no tile (a tiling
   // manager floats such a window).
   const QSize inner(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
+  heldClientSize_ = inner;
+  if (heldSize_.DeclaresFor(window_)) {
+    // Bounds of 1 px keep the layout from setting bounds of its own.
+    window_.setMinimumSize(1, 1);
+    window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window_.resize(inner);
+    heldSize_.Declare(window_, inner);
+    return;
+  }
   window_.setFixedSize(inner);
   // setFixedSize leaves the size alone when the bounds are already these.
   window_.resize(inner);

@@ -9,6 +9,8 @@
 
 #include "core/basic_types.h"
 #include "steering/steering_platform.h"
+#include "ui/desktop_work_area.h"
+#include "ui/held_size_declaration.h"
 #include "ui/paused_pointer_watch.h"
 
 namespace mazewend {
@@ -22,7 +24,8 @@ class QtWindowServices final : public WindowServices {
  public:
   // Where the watch cannot tell, paused pointer steering asks the toolkit at
   // every tick.
-  QtWindowServices(QMainWindow& window, PausedPointerWatch& pointerWatch);
+  QtWindowServices(QMainWindow& window, PausedPointerWatch& pointerWatch, const DesktopWorkArea& workArea,
+                   HeldSizeDeclaration& heldSize);
 
   bool IsMainWindowForeground() override;
   bool IsMainWindowMinimized() override;
@@ -39,14 +42,20 @@ class QtWindowServices final : public WindowServices {
   PixelRect GetClientRect();
   bool IsPointerInSight() override;
 
-  // The room the window has on its screen, in pixels: the work area, less a
-  // title bar that a Wayland compositor draws and Qt cannot measure.
+  // The room the window has on its screen, in pixels: the work area (the
+  // desktop's own where the toolkit knows none), less a title bar that a
+  // Wayland compositor draws and Qt cannot measure.
   PixelRect WorkArea() const;
   // Places the outer rectangle (pixels): its top-left, then its size. Only
   // the size on Wayland, where the compositor alone places windows.
   void MoveOuter(const QRect& outer);
   // Sizes the outer rectangle and declares that size fixed.
   void ResizeOuter(const QSize& outer);
+  // True where the held size is told to a compositor that frames the window,
+  // not through Qt's bounds (see HeldSizeDeclaration).
+  bool HeldSizeToldToCompositor() const { return heldSize_.DeclaresFor(window_); }
+  // The size of Qt's geometry that the last ResizeOuter asked for.
+  QSize HeldClientSize() const { return heldClientSize_; }
   bool IsMaximizedOrFullScreen() const;
   // Back to the normal state, where the window manager restores the held size.
   void LeaveMaximizedOrFullScreen();
@@ -67,6 +76,9 @@ class QtWindowServices final : public WindowServices {
 
   QMainWindow& window_;
   PausedPointerWatch& pointerWatch_;
+  const DesktopWorkArea& workArea_;
+  HeldSizeDeclaration& heldSize_;
+  QSize heldClientSize_;
 };
 
 }  // namespace mazewend

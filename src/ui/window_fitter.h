@@ -54,6 +54,8 @@ class WindowFitter {
   void FrameMayHaveChanged(const std::function<void()>& refitForFirstFrame);
 
  private:
+  void LeaveMaximizedOrFullScreen();
+  void UndoForcedSize();
   QSize HeldSize() const;
   bool HeldSizeDiffers() const;
 
@@ -71,6 +73,7 @@ class WindowFitter {
   QTimer holdTimer_;
   QTimer remapTimer_;
   bool remapPending_ = false;
+  bool remappedForForcedSize_ = false;
   PendingSizes pending_;  // sizes asked for, not yet reported back
 };
 

@@ -27,6 +27,7 @@ struct ListCase {
   bool statusBar;
   Single statusBarHeight;
   std::vector<std::string> expected;  // the whole list
+  bool centred = true;                // false: the desktop may put the window at an edge
 };
 
 void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
@@ -48,7 +49,8 @@ TEST_P(SizeListTest, ListForWorkArea) {
   state.FrameWidth = c.frameWidth;
   state.FrameHeight = c.frameHeight;
   state.NoStatusBar = ToTruth(!c.statusBar);
-  const ClientLimits limits = MeasureWorkArea(state, c.workArea, c.statusBarHeight);
+  ClientLimits limits = MeasureWorkArea(state, c.workArea, c.statusBarHeight);
+  limits.Centred = c.centred;
   EXPECT_EQ(Captions(BuildSizeList(SizeEntry{8, 5}, Cell, Cell, limits)), c.expected);
 }
 
@@ -99,7 +101,39 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"too_small_for_first_size", {0, 0, 160, 120}, 0, 0, false, 0, {" 8 x  5", " 5 x  4"}},
         // Fewer than three rows would leave the generator nothing to pick.
         ListCase{"tiny_raised_to_three_rows", {0, 0, 100, 60}, 0, 0, false, 0, {" 8 x  5", " 3 x  3"}},
-        ListCase{"frame_larger_than_work_area", {0, 0, 100, 100}, 3000, 3000, true, 270, {" 8 x  5", " 1 x  3"}}),
+        ListCase{"frame_larger_than_work_area", {0, 0, 100, 100}, 3000, 3000, true, 270, {" 8 x  5", " 1 x  3"}},
+        // Qt's own frame on Wayland, 6 pixels wider than the client: 59.8
+        // columns round to 60, half a cell over each side of a centred window.
+        ListCase{"full_hd_qt_frame_centred",
+                 {0, 0, 1920, 1080},
+                 90,
+                 825,
+                 true,
+                 270,
+                 {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "39 x 24", "50 x 31", "60 x 31"}},
+        // Where the compositor may put the window at the output's edge, the
+        // largest size stays within the room: 59 columns; 31.47 rows round
+        // down anyway.
+        ListCase{"full_hd_qt_frame_at_edge",
+                 {0, 0, 1920, 1080},
+                 90,
+                 825,
+                 true,
+                 270,
+                 {" 8 x  5", "10 x  6", "14 x  8", "18 x 11", "23 x 14", "30 x 19", "39 x 24", "50 x 31", "59 x 31"},
+                 false},
+        // Both directions over: 4.9 columns and 3.75 rows.
+        ListCase{"small_at_edge", {0, 0, 160, 120}, 30, 0, false, 0, {" 8 x  5", " 4 x  3"}, false},
+        // The list's bounds hold whatever the room.
+        ListCase{"tiny_at_edge", {0, 0, 100, 60}, 0, 0, false, 0, {" 8 x  5", " 3 x  3"}, false},
+        ListCase{"frame_larger_than_work_area_at_edge",
+                 {0, 0, 100, 100},
+                 3000,
+                 3000,
+                 true,
+                 270,
+                 {" 8 x  5", " 1 x  3"},
+                 false}),
     [](const ::testing::TestParamInfo<ListCase>& param) { return param.param.name; });
 
 }  // namespace

@@ -154,7 +154,8 @@ class BoardAccessibleTest : public QObject {
   void theWindowAnswersDuringTheWaits() {
     QtEventLoopWaiter realWaits;
     MainWindowServices services{fixture_->settings, fixture_->random,    fixture_->sound, realWaits,
-                                fixture_->joystick, fixture_->questions, fixture_->links, fixture_->pointerWatch};
+                                fixture_->joystick, fixture_->questions, fixture_->links, fixture_->pointerWatch,
+                                fixture_->workArea, fixture_->heldSize};
     MainWindow window(services);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -39,7 +39,9 @@ struct HostOnWindow {
   QWidget* child = new QWidget;
   mazewend::test::LaidOutGame laid{{"###", "#.#", "###"}};
   mazewend::test::FakePointerWatch pointerWatch;
-  mazewend::QtWindowServices windowServices{window, pointerWatch};
+  mazewend::test::FakeWorkArea workArea;
+  mazewend::test::FakeHeldSize qtBounds;
+  mazewend::QtWindowServices windowServices{window, pointerWatch, workArea, qtBounds};
   mazewend::SteeringTimerSwitch steeringTimer{window, windowServices, laid.game, laid.state, [] {}};
   mazewend::test::FakeSound sound;
   mazewend::QtEventLoopWaiter waiter;

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -47,7 +48,9 @@ class QtWindowServicesTest : public QObject {
     shown.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
     test::FakePointerWatch unwatched;
-    QtWindowServices services(shown.window, unwatched);
+    const test::FakeWorkArea knownArea;
+    test::FakeHeldSize qtBounds;
+    QtWindowServices services(shown.window, unwatched, knownArea, qtBounds);
 
     // The premise: the board does not start at the window's client top-left.
     QVERIFY(shown.window.menuBar()->isVisible());
@@ -79,7 +82,9 @@ class QtWindowServicesTest : public QObject {
     shown.window.show();
     QVERIFY(QTest::qWaitForWindowActive(&shown.window));
     test::FakePointerWatch unwatched;
-    QtWindowServices services(shown.window, unwatched);
+    const test::FakeWorkArea knownArea;
+    test::FakeHeldSize qtBounds;
+    QtWindowServices services(shown.window, unwatched, knownArea, qtBounds);
     test::FakeJoystick joystick;
     test::FakeMessageBox questions;
     Steering steering(laid.game, services, joystick, questions);
@@ -125,6 +130,29 @@ class QtWindowServicesTest : public QObject {
                                 .arg(dy);
       QVERIFY2((dx > 0) - (dx < 0) == test.dx && (dy > 0) - (dy < 0) == test.dy, qPrintable(where));
     }
+  }
+
+  // Where the toolkit knows no work area but the desktop's docks say what
+  // they keep, the room is what they leave; otherwise it is the toolkit's.
+  void workAreaIsTheDesktopsWhereTheToolkitKnowsNone() {
+    test::LaidOutGame laid({"#####", "#...#", "#####"});
+    GameLikeWindow shown(laid);
+    shown.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    const QScreen& screen = *shown.window.screen();
+    test::FakePointerWatch unwatched;
+    test::FakeWorkArea desktop;
+    test::FakeHeldSize qtBounds;
+    QtWindowServices services(shown.window, unwatched, desktop, qtBounds);
+    const auto room = [&services] {
+      const PixelRect area = services.WorkArea();
+      return QRect(QPoint(area.Left, area.Top), QPoint(area.Right - 1, area.Bottom - 1));
+    };
+
+    QCOMPARE(room(), screen.availableGeometry());
+    QCOMPARE(desktop.askedAbout, screen.geometry());
+    desktop.free = screen.geometry().adjusted(0, 0, 0, -20);
+    QCOMPARE(room(), screen.geometry().adjusted(0, 0, 0, -20));
   }
 };
 

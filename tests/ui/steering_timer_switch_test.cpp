@@ -41,7 +41,9 @@ class SteeringTimerSwitchTest : public QObject {
     window.resize(200, 100);
     test::FakePointerWatch watch;
     watch.watching = watched;
-    QtWindowServices services(window, watch);
+    const test::FakeWorkArea knownArea;
+    test::FakeHeldSize qtBounds;
+    QtWindowServices services(window, watch, knownArea, qtBounds);
     SteeringTimerSwitch timerSwitch(window, services, laid.game, laid.state, [] {});
     const QTimer& timer = timerSwitch.Timer();  // the program's own kind: a coarse timer
     window.show();

@@ -8,7 +8,8 @@
 #   maximize         a double click on the title bar (a full screen toggle
 #                    where the desktop tiles), and a maximize request
 #   pointer_steering the mouse runs toward the pointer
-#   dialogs          Settings and About over the window, wholly on the screen
+#   dialogs          Settings and About wholly on the screen, and over the
+#                    window where the desktop heeds a dialog's parent
 #   steering_panel   after an arrow key and a new size, "Mouse + keyboard"
 #   largest_size     the last size: the whole window in the work area
 #   file_exit        File, Exit ends the game with status 0
@@ -189,14 +190,20 @@ check_dialog() {  # title menu-key item-key
   keep_shot "dialog-$title" "dialog-$title"
   on_screen "$dx" "$dy" "$dw" "$dh" || wrong="$title is not wholly on the screen"
   local mx=$((fx + fw / 2)) my=$((fy + fh / 2))
-  { ((dx >= fx && dy >= fy && dx + dw <= fx + fw && dy + dh <= fy + fh)) ||
-    ((dx <= mx && mx < dx + dw && dy <= my && my < dy + dh)); } || wrong="$title is not over the window"
+  if honours_parent; then
+    { ((dx >= fx && dy >= fy && dx + dw <= fx + fw && dy + dh <= fy + fh)) ||
+      ((dx <= mx && mx < dx + dw && dy <= my && my < dy + dh)); } || wrong="$title is not over the window"
+  fi
   xdotool key Escape
   sleep 1
   settle_screen closed
   if [[ "$(changes game closed)" != none ]] && read_dialog "$title"; then fail "$title did not close"; fi
   [[ -z "$wrong" ]] || fail "$wrong"
 }
+
+# Whether the desktop places a dialog over the window it belongs to. weston
+# places every new window anywhere on the output where it fits, parent or not.
+honours_parent() { [[ "$desktop" != weston ]]; }
 
 check_dialogs() {
   read_game
@@ -278,7 +285,9 @@ check_largest_size() {
   # Up from the first entry wraps round to the last.
   open_menu alt+s
   xdotool key Home Up Return
-  wait_for test "$(game_size)" != "$first" || fail "no other size was taken"
+  # The size asked afresh at every try: under load the keys take a while.
+  size_other_than() { [[ "$(game_size)" != "$1" ]]; }
+  wait_for size_other_than "$first" || fail "no other size was taken"
   sleep 2
   read_game
   show_game

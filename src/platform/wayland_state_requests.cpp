@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/wayland_state_requests.h"
+
+#include <qpa/qplatformnativeinterface.h>
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include "platform/wayland_client_library.h"
+
+namespace mazewend {
+
+namespace {
+
+constexpr Qt::WindowStates MaximizedOrFullScreen = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Requests of the stable xdg_toplevel interface, by their number in it.
+constexpr uint32_t UnsetMaximizedRequest = 10;
+constexpr uint32_t UnsetFullScreenRequest = 12;
+
+wl_proxy* Toplevel(QWindow& window) {
+  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+  if (native == nullptr) return nullptr;
+  return static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", &window));
+}
+
+void Send(const WaylandClientLibrary& wl, wl_proxy* toplevel, uint32_t request) {
+  wl.proxy_marshal_flags(toplevel, request, nullptr, wl.proxy_get_version(toplevel), 0);
+}
+
+}  // namespace
+
+WaylandStateRequests::WaylandStateRequests(QWindow& window) {
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+  // The signal comes straight from the request, before Qt's messages go out.
+  stateChanged_ = QObject::connect(&window, &QWindow::windowStateChanged, &window, [this, &window](Qt::WindowState) {
+    if (window.windowStates() & MaximizedOrFullScreen) Withdraw(window);
+  });
+}
+
+WaylandStateRequests::~WaylandStateRequests() { QObject::disconnect(stateChanged_); }
+
+void WaylandStateRequests::Withdraw(QWindow& window) {
+  const WaylandClientLibrary* wl = WaylandClient();
+  wl_proxy* toplevel = Toplevel(window);
+  if (wl == nullptr || toplevel == nullptr) return;
+  const Qt::WindowStates states = window.windowStates();
+  if (states & Qt::WindowMaximized) Send(*wl, toplevel, UnsetMaximizedRequest);
+  if (states & Qt::WindowFullScreen) Send(*wl, toplevel, UnsetFullScreenRequest);
+  // Qt sends nothing for this: it compares with the state the compositor
+  // last gave, which is still the normal one. It only stops believing its own
+  // request.
+  window.setWindowStates(states & ~MaximizedOrFullScreen);
+}
+
+}  // namespace mazewend
