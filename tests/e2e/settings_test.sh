@@ -87,9 +87,14 @@ import -window root -depth 8 "png:$shots/1-first-start.png"
 xdotool key --clearmodifiers alt+s
 sleep 0.2
 xdotool key Down Down Down Return
-sleep 1
+# Waited for, not slept on: a busy machine may hold the game up for a while.
+grown() {
+  read -r big_w big_h < <(client_size "$main")
+  ((big_w > first_w && big_h > first_h))
+}
+wait_for grown || fail "choosing a larger size did not grow the window"
+sleep 0.5  # the new size's own fitting settles
 read -r big_w big_h < <(client_size "$main")
-((big_w > first_w && big_h > first_h)) || fail "choosing a larger size did not grow the window"
 
 open_dialog f s Settings
 import -window root -depth 8 "png:$shots/2-settings-open.png"
@@ -101,7 +106,12 @@ import -window root -depth 8 "png:$shots/3-settings-changed.png"
 screen_shot before
 xdotool key alt+o  # the access key of "&OK"
 wait_for no_window Settings || fail "OK did not close the dialog"
-sleep 1
+shrunk() {
+  read -r _ after_h < <(client_size "$main")
+  ((after_h < big_h))
+}
+wait_for shrunk || fail "the window did not shrink after OK"
+sleep 0.5  # the new maze painted
 screen_shot after
 cp "$work/after.png" "$shots/4-after-ok.png"
 

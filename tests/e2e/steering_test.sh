@@ -204,8 +204,18 @@ case "$direction" in
   "0 -1") back=Down far_x=$cx far_y=0 ;;
 esac
 # pause NAME: an arrow key back the way the mouse came; then it must stay put.
+# The key's step shows first: a game held up by a busy machine leaves the
+# screen still for a while before it reads the key, and a screen at rest then
+# says nothing about the pause.
 pause() {
+  shot "$1-before"
   xdotool key --window "$window" "$back"
+  for _ in $(seq 40); do
+    sleep 0.25
+    shot "$1-stepped"
+    [[ "$(changes "$1-before" "$1-stepped")" == none ]] || break
+  done
+  [[ "$(changes "$1-before" "$1-stepped")" != none ]] || fail "the arrow key did not move the mouse ($1)"
   settle "$1"
   sleep 1.5
   shot "$1-later"
