@@ -167,6 +167,13 @@ check_pointer_steering() {
   done
   # read_mouse parks the pointer first; read the screen where it points.
   settle_screen steered
+  # A Wayland compositor draws the pointer into its output, over the mouse's
+  # leading edge, which would skew where the picture is read to be. There the
+  # game sees no pointer once it has left the window, so the mouse stays put.
+  if [[ "$session" != x11 ]]; then
+    park_pointer
+    settle_screen steered
+  fi
   read -r x1 y1 <<<"$("${shots_py[@]}" mouse "$shots/steered.ppm" "$bx" "$by" "$cols" "$rows")" ||
     fail "no mouse on the board"
   # Its leading edge stops at the pointer: the picture's middle half a cell
