@@ -201,6 +201,18 @@ check_dialog() {  # title menu-key item-key
     { ((dx >= fx && dy >= fy && dx + dw <= fx + fw && dy + dh <= fy + fh)) ||
       ((dx <= mx && mx < dx + dw && dy <= my && my < dy + dh)); } || wrong="$title is not over the window"
   fi
+  if [[ "$desktop" == weston || "$desktop" == mutter_wayland ]]; then
+    # Qt draws the dialog's title bar there too, with a maximize button on it
+    # (second from the right, in the middle of the 30-pixel bar).
+    local before="$dx $dy $dw $dh"
+    xdotool mousemove $((dx + dw - 40)) $((dy + 15)) click 1
+    sleep 1.5
+    park_pointer
+    read_dialog "$title" || fail "$title went away after a click on its maximize button"
+    [[ "$dx $dy $dw $dh" == "$before" ]] ||
+      wrong="after a click on its maximize button $title is at $dx,$dy ${dw}x$dh; it was at $before"
+    kill -0 "$app" 2>/dev/null || fail "the game ended after a click on the maximize button of $title"
+  fi
   xdotool key Escape
   sleep 1
   settle_screen closed
