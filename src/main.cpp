@@ -15,6 +15,7 @@
 #include "platform/quit_on_signal.h"
 #include "platform/sdl_joystick.h"
 #include "platform/sdl_sound_player.h"
+#include "platform/wayland_held_size.h"
 #include "platform/wayland_modal_dialogs.h"
 #include "platform/wayland_state_requests.h"
 #include "platform/x11_pointer_watch.h"
@@ -45,8 +46,9 @@ int main(int argc, char* argv[]) {
   QtLinkOpener links;
   X11PointerWatch pointerWatch;
   X11WorkArea workArea;
-  MainWindow window(
-      MainWindowServices{settings, random, sound, waiter, joystick, questions, links, pointerWatch, workArea});
+  WaylandHeldSize heldSize;
+  MainWindow window(MainWindowServices{settings, random, sound, waiter, joystick, questions, links, pointerWatch,
+                                       workArea, heldSize});
   // The end-to-end tests read the game's state from its output.
   std::optional<StatePrinter> printer;
   if (qEnvironmentVariableIsSet("MAZEWEND_PRINT_STATE")) printer.emplace(window);

@@ -27,7 +27,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent),
       settings_(services.settings),
       links_(services.links),
-      windowServices_(std::make_unique<QtWindowServices>(*this, services.pointerWatch, services.workArea)),
+      windowServices_(
+          std::make_unique<QtWindowServices>(*this, services.pointerWatch, services.workArea, services.heldSize)),
       session_(std::make_unique<GameSession>(*this, *windowServices_,
                                              GameSession::Services{services.random, services.sound, services.waiter,
                                                                    services.joystick, services.messageBox})),

@@ -17,6 +17,7 @@
 #include "steering/steering_platform.h"
 #include "ui/desktop_work_area.h"
 #include "ui/game_session.h"
+#include "ui/held_size_declaration.h"
 #include "ui/paused_pointer_watch.h"
 #include "ui/sequence_waiter.h"
 #include "ui/sound_player.h"
@@ -42,6 +43,7 @@ struct MainWindowServices {
   LinkOpener& links;
   PausedPointerWatch& pointerWatch;
   const DesktopWorkArea& workArea;
+  HeldSizeDeclaration& heldSize;
 };
 
 class MainWindow final : public QMainWindow, public SettingsHost, private BoardObserver {

@@ -12,8 +12,8 @@
 namespace mazewend {
 
 QtWindowServices::QtWindowServices(QMainWindow& window, PausedPointerWatch& pointerWatch,
-                                   const DesktopWorkArea& workArea)
-    : window_(window), pointerWatch_(pointerWatch), workArea_(workArea) {}
+                                   const DesktopWorkArea& workArea, HeldSizeDeclaration& heldSize)
+    : window_(window), pointerWatch_(pointerWatch), workArea_(workArea), heldSize_(heldSize) {}
 
 bool QtWindowServices::IsMainWindowForeground() { return QApplication::activeWindow() == &window_; }
 
@@ -155,6 +155,15 @@ void QtWindowServices::ResizeOuter(const QSize& outer) {
   // game's to choose: no border to drag, no maximize, no tile (a tiling
   // manager floats such a window).
   const QSize inner(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
+  heldClientSize_ = inner;
+  if (heldSize_.DeclaresFor(window_)) {
+    // Bounds of 1 px keep the layout from setting bounds of its own.
+    window_.setMinimumSize(1, 1);
+    window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window_.resize(inner);
+    heldSize_.Declare(window_, inner);
+    return;
+  }
   window_.setFixedSize(inner);
   // setFixedSize leaves the size alone when the bounds are already these.
   window_.resize(inner);

@@ -10,6 +10,7 @@
 #include "core/basic_types.h"
 #include "steering/steering_platform.h"
 #include "ui/desktop_work_area.h"
+#include "ui/held_size_declaration.h"
 #include "ui/paused_pointer_watch.h"
 
 namespace mazewend {
@@ -23,7 +24,8 @@ class QtWindowServices final : public WindowServices {
  public:
   // Where the watch cannot tell, paused pointer steering asks the toolkit at
   // every tick.
-  QtWindowServices(QMainWindow& window, PausedPointerWatch& pointerWatch, const DesktopWorkArea& workArea);
+  QtWindowServices(QMainWindow& window, PausedPointerWatch& pointerWatch, const DesktopWorkArea& workArea,
+                   HeldSizeDeclaration& heldSize);
 
   bool IsMainWindowForeground() override;
   bool IsMainWindowMinimized() override;
@@ -49,6 +51,11 @@ class QtWindowServices final : public WindowServices {
   void MoveOuter(const QRect& outer);
   // Sizes the outer rectangle and declares that size fixed.
   void ResizeOuter(const QSize& outer);
+  // True where the held size is told to a compositor that frames the window,
+  // not through Qt's bounds (see HeldSizeDeclaration).
+  bool HeldSizeToldToCompositor() const { return heldSize_.DeclaresFor(window_); }
+  // The size of Qt's geometry that the last ResizeOuter asked for.
+  QSize HeldClientSize() const { return heldClientSize_; }
   bool IsMaximizedOrFullScreen() const;
   // Back to the normal state, where the window manager restores the held size.
   void LeaveMaximizedOrFullScreen();
@@ -70,6 +77,8 @@ class QtWindowServices final : public WindowServices {
   QMainWindow& window_;
   PausedPointerWatch& pointerWatch_;
   const DesktopWorkArea& workArea_;
+  HeldSizeDeclaration& heldSize_;
+  QSize heldClientSize_;
 };
 
 }  // namespace mazewend

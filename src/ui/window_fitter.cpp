@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QWindow>
 
 #include "ui/qt_window_services.h"
 
@@ -25,13 +26,13 @@ WindowFitter::WindowFitter(QMainWindow& window, QtWindowServices& services, Game
       statusBarHeight_(std::move(statusBarHeight)) {
   settleTimer_.setSingleShot(true);
   settleTimer_.setInterval(SettleMilliseconds);
-  QObject::connect(&settleTimer_, &QTimer::timeout, [this] { HoldSize(); });
+  QObject::connect(&settleTimer_, &QTimer::timeout, [this] { UndoForcedSize(); });
   remapTimer_.setSingleShot(true);
   remapTimer_.setInterval(0);
   QObject::connect(&remapTimer_, &QTimer::timeout, [this] { RemapIfPending(); });
   holdTimer_.setSingleShot(true);
   holdTimer_.setInterval(0);
-  QObject::connect(&holdTimer_, &QTimer::timeout, [this] { HoldSize(); });
+  QObject::connect(&holdTimer_, &QTimer::timeout, [this] { UndoForcedSize(); });
 }
 
 void WindowFitter::MeasureFrame() {
@@ -101,14 +102,44 @@ void WindowFitter::HoldSize() {
   // gives it (Wayland compositors end a client that answers with another),
   // so the state is left and the held size comes back with the normal one.
   if (services_.IsMaximizedOrFullScreen()) {
-    services_.LeaveMaximizedOrFullScreen();
+    LeaveMaximizedOrFullScreen();
     return;
   }
   if (HeldSizeDiffers()) services_.ResizeOuter(HeldSize());
 }
 
+// A compositor that framed a size forced on the window may keep that frame
+// around the window back at its own size (sway does). Mapped afresh, the
+// window is framed anew at its size, as after a new size; once only, should
+// the compositor force the size again at the new map. Only where the held
+// size goes to the compositor straight: elsewhere Qt's bounds keep such a
+// size from ever reaching the window, and what does is the window's own.
+void WindowFitter::UndoForcedSize() {
+  const bool forced = HeldSizeDiffers();
+  HoldSize();
+  if (!forced) {
+    remappedForForcedSize_ = false;
+  } else if (services_.HeldSizeToldToCompositor() && window_.windowHandle() != nullptr &&
+             window_.windowHandle()->isExposed() && !remappedForForcedSize_) {
+    remappedForForcedSize_ = true;
+    remapPending_ = true;
+    remapTimer_.start();
+  }
+}
+
 void WindowFitter::StateChanged() {
-  if (!window_.isMinimized() && services_.IsMaximizedOrFullScreen()) services_.LeaveMaximizedOrFullScreen();
+  if (!window_.isMinimized() && services_.IsMaximizedOrFullScreen()) LeaveMaximizedOrFullScreen();
+}
+
+// Once the state is left, the window manager gives the normal size and place
+// back by itself. The state's own size may still be on its way, though, and
+// answering it would send the held size with the state's place (Qt always
+// sends both): i3 then moves the window to the screen's corner. So what comes
+// next settles first, as a drag does, and is only undone if it stays.
+void WindowFitter::LeaveMaximizedOrFullScreen() {
+  services_.LeaveMaximizedOrFullScreen();
+  holdTimer_.stop();
+  settleTimer_.start();
 }
 
 // The declared size keeps well-behaved window managers from changing it,
@@ -147,7 +178,7 @@ void WindowFitter::FrameMayHaveChanged(const std::function<void()>& refitForFirs
   // belong to different moments (a frame back at the held size around a
   // client still at the screen's), and such a frame is no frame: it is
   // measured again once the window has its own size back.
-  if (window_.size() != window_.maximumSize() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 ||
+  if (window_.size() != services_.HeldClientSize() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 ||
       frame.bottom() < 0)
     return;
   refitting_ = true;

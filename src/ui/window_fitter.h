@@ -53,6 +53,8 @@ class WindowFitter {
   void FrameMayHaveChanged(const std::function<void()>& refitForFirstFrame);
 
  private:
+  void LeaveMaximizedOrFullScreen();
+  void UndoForcedSize();
   QSize HeldSize() const;
   bool HeldSizeDiffers() const;
 
@@ -70,6 +72,7 @@ class WindowFitter {
   QTimer holdTimer_;
   QTimer remapTimer_;
   bool remapPending_ = false;
+  bool remappedForForcedSize_ = false;
 };
 
 }  // namespace mazewend

@@ -28,11 +28,13 @@ struct MainWindowFixture {
   FakeLinkOpener links;
   FakePointerWatch pointerWatch;
   FakeWorkArea workArea;
+  FakeHeldSize heldSize;
 
   MainWindowServices Services() { return Services(random); }
   // The same with other draws, for a test that needs a board of some kind.
   MainWindowServices Services(RandomSource& draws) {
-    return MainWindowServices{settings, draws, sound, waiter, joystick, questions, links, pointerWatch, workArea};
+    return MainWindowServices{settings,  draws, sound,        waiter,   joystick,
+                              questions, links, pointerWatch, workArea, heldSize};
   }
 
   static FakeMessageBox NoToEverything() {

@@ -8,11 +8,13 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include "dialogs/link_opener.h"
 #include "ui/desktop_work_area.h"
+#include "ui/held_size_declaration.h"
 #include "ui/paused_pointer_watch.h"
 
 namespace mazewend::test {
@@ -47,6 +49,16 @@ class FakeWorkArea final : public DesktopWorkArea {
   }
   std::optional<QRect> free;
   mutable QRect askedAbout;
+};
+
+// A platform where Qt's size bounds declare the held size, as on X11, unless
+// a test lets it declare the size itself; it keeps the last size declared.
+class FakeHeldSize final : public HeldSizeDeclaration {
+ public:
+  bool DeclaresFor(const QWidget&) const override { return declares; }
+  void Declare(QWidget&, const QSize& size) override { declared = size; }
+  bool declares = false;
+  QSize declared;
 };
 
 }  // namespace mazewend::test

@@ -153,9 +153,9 @@ class BoardAccessibleTest : public QObject {
   // answers, and the count reads 0 in words.
   void theWindowAnswersDuringTheWaits() {
     QtEventLoopWaiter realWaits;
-    MainWindowServices services{fixture_->settings, fixture_->random,       fixture_->sound,
-                                realWaits,          fixture_->joystick,     fixture_->questions,
-                                fixture_->links,    fixture_->pointerWatch, fixture_->workArea};
+    MainWindowServices services{fixture_->settings, fixture_->random,    fixture_->sound, realWaits,
+                                fixture_->joystick, fixture_->questions, fixture_->links, fixture_->pointerWatch,
+                                fixture_->workArea, fixture_->heldSize};
     MainWindow window(services);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QtTest>
@@ -327,6 +328,24 @@ class MainWindowTest : public QObject {
     QVERIFY2(declaredHeld(), "without a frame");
   }
 
+  // Where the platform tells the window manager the held size itself, the
+  // window keeps no bounds of Qt's, so that a size forced on it reaches it
+  // (Qt's bounds would swallow it unseen); every fit declares its size.
+  void heldSizeDeclaredByThePlatform() {
+    fixture_->heldSize.declares = true;
+    MainWindow window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.SizeSettleTimer().isActive());
+    const QSize held = window.frameGeometry().size();
+    QCOMPARE(fixture_->heldSize.declared, window.size());
+    QVERIFY(window.minimumSize() != window.maximumSize());
+    window.ChooseSize(1);
+    QCOMPARE(fixture_->heldSize.declared, window.size());
+    QVERIFY(window.frameGeometry().size() != held);
+    QVERIFY(window.minimumSize() != window.maximumSize());
+  }
+
   // A size forced on the window from outside (a manager that ignores the
   // declared size) is undone at once; changes that follow it closely, as in a
   // drag, are undone once they stop, and then nothing runs.
@@ -383,6 +402,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), Qt::WindowNoState);
     QTRY_COMPARE(window.frameGeometry().size(), held);
     QVERIFY(window.isVisible());
+  }
+
+  // The full-screen size that a window manager sends with the state may come
+  // after the state was left; answered at once, the held size would go out
+  // with the full-screen place (i3 then moves the window to the corner). It
+  // settles first, and is undone only if the normal size does not come back.
+  void sizeOfALeftStateSettlesFirst() {
+    MainWindow window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize held = window.frameGeometry().size();
+    QTRY_VERIFY(!window.SizeSettleTimer().isActive());
+
+    window.windowHandle()->setWindowStates(Qt::WindowFullScreen);
+    QTRY_COMPARE(window.windowHandle()->windowStates() & Qt::WindowFullScreen, Qt::WindowNoState);
+    window.windowHandle()->setGeometry(window.screen()->geometry());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.windowHandle()->geometry().size(), window.screen()->geometry().size());
+    QVERIFY(window.SizeSettleTimer().isActive());
+    QTRY_COMPARE(window.frameGeometry().size(), held);
   }
 
   // The board shows every stone picture over teal passages, the cheese, and the

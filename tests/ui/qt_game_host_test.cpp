@@ -40,7 +40,8 @@ struct HostOnWindow {
   mazewend::test::LaidOutGame laid{{"###", "#.#", "###"}};
   mazewend::test::FakePointerWatch pointerWatch;
   mazewend::test::FakeWorkArea workArea;
-  mazewend::QtWindowServices windowServices{window, pointerWatch, workArea};
+  mazewend::test::FakeHeldSize qtBounds;
+  mazewend::QtWindowServices windowServices{window, pointerWatch, workArea, qtBounds};
   mazewend::SteeringTimerSwitch steeringTimer{window, windowServices, laid.game, laid.state, [] {}};
   mazewend::test::FakeSound sound;
   mazewend::QtEventLoopWaiter waiter;

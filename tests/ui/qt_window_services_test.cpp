@@ -49,7 +49,8 @@ class QtWindowServicesTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
     test::FakePointerWatch unwatched;
     const test::FakeWorkArea knownArea;
-    QtWindowServices services(shown.window, unwatched, knownArea);
+    test::FakeHeldSize qtBounds;
+    QtWindowServices services(shown.window, unwatched, knownArea, qtBounds);
 
     // The premise: the board does not start at the window's client top-left.
     QVERIFY(shown.window.menuBar()->isVisible());
@@ -82,7 +83,8 @@ class QtWindowServicesTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&shown.window));
     test::FakePointerWatch unwatched;
     const test::FakeWorkArea knownArea;
-    QtWindowServices services(shown.window, unwatched, knownArea);
+    test::FakeHeldSize qtBounds;
+    QtWindowServices services(shown.window, unwatched, knownArea, qtBounds);
     test::FakeJoystick joystick;
     test::FakeMessageBox questions;
     Steering steering(laid.game, services, joystick, questions);
@@ -140,7 +142,8 @@ class QtWindowServicesTest : public QObject {
     const QScreen& screen = *shown.window.screen();
     test::FakePointerWatch unwatched;
     test::FakeWorkArea desktop;
-    QtWindowServices services(shown.window, unwatched, desktop);
+    test::FakeHeldSize qtBounds;
+    QtWindowServices services(shown.window, unwatched, desktop, qtBounds);
     const auto room = [&services] {
       const PixelRect area = services.WorkArea();
       return QRect(QPoint(area.Left, area.Top), QPoint(area.Right - 1, area.Bottom - 1));

@@ -42,7 +42,8 @@ class SteeringTimerSwitchTest : public QObject {
     test::FakePointerWatch watch;
     watch.watching = watched;
     const test::FakeWorkArea knownArea;
-    QtWindowServices services(window, watch, knownArea);
+    test::FakeHeldSize qtBounds;
+    QtWindowServices services(window, watch, knownArea, qtBounds);
     SteeringTimerSwitch timerSwitch(window, services, laid.game, laid.state, [] {});
     const QTimer& timer = timerSwitch.Timer();  // the program's own kind: a coarse timer
     window.show();
