@@ -138,6 +138,8 @@ void WindowFitter::StateChanged() {
 // next settles first, as a drag does, and is only undone if it stays.
 void WindowFitter::LeaveMaximizedOrFullScreen() {
   services_.LeaveMaximizedOrFullScreen();
+  // The state's size is a new forced size, whatever came before it.
+  remappedForForcedSize_ = false;
   holdTimer_.stop();
   settleTimer_.start();
 }
