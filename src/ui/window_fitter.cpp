@@ -86,7 +86,11 @@ void WindowFitter::FitChosenSize() {
 void WindowFitter::RemapIfPending() {
   if (!remapPending_ || QApplication::activeModalWidget() != nullptr) return;
   remapPending_ = false;
-  if (window_.isVisible() && !window_.isMinimized()) services_.Remap();
+  if (!window_.isVisible() || window_.isMinimized()) return;
+  // A size forced again since (sway may send a full-screen size twice) would
+  // be mapped, and placed, at that size.
+  HoldSize();
+  services_.Remap();
 }
 
 QSize WindowFitter::HeldSize() const { return {TwipsToPixels(state_.FormWidth), TwipsToPixels(state_.FormHeight)}; }
