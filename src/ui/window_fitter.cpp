@@ -61,6 +61,7 @@ void WindowFitter::FitToMaze(bool place) {
   } else {
     services_.ResizeOuter(size);
   }
+  pending_.Asked(window_.size());
   const Single shortfall = Shortfall(state_, cellH_, services_.GetClientRect().Bottom, statusBarHeight_());
   if (shortfall > 0) {
     state_.FormHeight = state_.FormHeight + shortfall;
@@ -109,7 +110,10 @@ void WindowFitter::HoldSize() {
     LeaveMaximizedOrFullScreen();
     return;
   }
-  if (HeldSizeDiffers()) services_.ResizeOuter(HeldSize());
+  if (HeldSizeDiffers()) {
+    services_.ResizeOuter(HeldSize());
+    pending_.Asked(window_.size());
+  }
 }
 
 // A compositor that framed a size forced on the window may keep that frame
@@ -160,7 +164,15 @@ void WindowFitter::LeaveMaximizedOrFullScreen() {
 // "Right away" is after the events already waiting: a maximized or full-screen
 // state can arrive just after the size that goes with it, and such a size
 // must not be answered.
+//
+// A late answer to a request of our own is no change from outside. Fitting
+// asks for two sizes in a row (the second makes up the client height still
+// missing), and a window manager that grows the window where it is before it
+// moves it reports the first size at the old place. Answering that report
+// would send the held size with the old place, back where the small window
+// was, after the move.
 void WindowFitter::Resized() {
+  if (pending_.Overtaken(window_.size())) return;
   const bool drag = settleTimer_.isActive();
   if (HeldSizeDiffers()) settleTimer_.start();
   if (!drag) holdTimer_.start();

@@ -11,6 +11,7 @@
 
 #include "core/game_state.h"
 #include "core/window_geometry.h"
+#include "ui/pending_sizes.h"
 
 class QMainWindow;
 
@@ -73,6 +74,7 @@ class WindowFitter {
   QTimer remapTimer_;
   bool remapPending_ = false;
   bool remappedForForcedSize_ = false;
+  PendingSizes pending_;  // sizes asked for, not yet reported back
 };
 
 }  // namespace mazewend

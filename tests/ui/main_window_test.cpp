@@ -26,6 +26,23 @@
 
 using namespace mazewend;
 
+// The geometry of the window's platform window at each resize event.
+class ResizeRecorder : public QObject {
+ public:
+  explicit ResizeRecorder(QWidget& window) : window_(window) { window.installEventFilter(this); }
+  std::vector<QRect> geometries;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Resize)
+      geometries.push_back(window_.windowHandle()->geometry());
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
 class MainWindowTest : public QObject {
   Q_OBJECT
  private:
@@ -378,6 +395,36 @@ class MainWindowTest : public QObject {
     // Long after, a change is again undone at once.
     force(window.size() + QSize(10, 10));
     QCOMPARE(window.frameGeometry().size(), held);
+  }
+
+  // A window manager answers the fit's first request (the size before the
+  // client height is made up, still at the small window's place) after the
+  // second has gone out. That late answer is no change from outside: nothing
+  // is asked again, so no request can send the window back to the old place,
+  // and the latest answer leaves it where the fit put it.
+  void lateAnswerToAnOwnRequestIsNotUndone() {
+    MainWindow window(Services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.SizeSettleTimer().isActive());
+    window.move(60, 40);
+    // The platform window's geometry at each resize the fit asks for.
+    ResizeRecorder asked(window);
+    window.ChooseSize(window.SizeItemCount() - 1);
+    QVERIFY2(asked.geometries.size() >= 2, "the fit should ask for a size, then make up the client height");
+    const QRect first = asked.geometries.front();
+    const QRect fitted = window.windowHandle()->geometry();
+    QVERIFY(first.size() != fitted.size() && first.topLeft() != fitted.topLeft());
+
+    // The platform window stands for the window manager.
+    window.windowHandle()->setGeometry(first);
+    QTRY_COMPARE(window.size(), first.size());
+    QTest::qWait(2 * window.SizeSettleTimer().interval());
+    QCOMPARE(window.windowHandle()->geometry(), first);
+    window.windowHandle()->setGeometry(fitted);
+    QTRY_COMPARE(window.windowHandle()->geometry(), fitted);
+    QTest::qWait(2 * window.SizeSettleTimer().interval());
+    QCOMPARE(window.windowHandle()->geometry(), fitted);
   }
 
   // Maximized or full screen, the window leaves that state and gets its held
