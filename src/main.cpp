@@ -32,6 +32,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName("org.example.mazewend");
   QuitOnSignal quitOnSignal;
   WaylandModalDialogs modalDialogs;
+  WaylandStateRequests ownStateRequests;
   // Before the first widget, so every text is made in the player's language.
   PlayerLanguage language(DataFolders());
   language.Install(app);
@@ -53,7 +54,6 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsSet("MAZEWEND_PRINT_STATE")) printer.emplace(window);
 
   window.show();
-  WaylandStateRequests ownStateRequests(*window.windowHandle());
   // The first picture does not wait for the sound system and the file.
   AfterFirstPaint(window, [&sound] { sound.Preload(EatingSound); });
   return app.exec();

@@ -3,6 +3,8 @@
 
 #include <qpa/qplatformnativeinterface.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -30,27 +32,34 @@ void Send(const WaylandClientLibrary& wl, wl_proxy* toplevel, uint32_t request) 
 
 }  // namespace
 
-WaylandStateRequests::WaylandStateRequests(QWindow& window) {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
-  // The signal comes straight from the request, before Qt's messages go out.
-  stateChanged_ = QObject::connect(&window, &QWindow::windowStateChanged, &window, [this, &window](Qt::WindowState) {
-    if (window.windowStates() & MaximizedOrFullScreen) Withdraw(window);
-  });
+WaylandStateRequests::WaylandStateRequests() {
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || WaylandClient() == nullptr) return;
+  QCoreApplication::instance()->installEventFilter(this);
 }
 
-WaylandStateRequests::~WaylandStateRequests() { QObject::disconnect(stateChanged_); }
+bool WaylandStateRequests::eventFilter(QObject* watched, QEvent* event) {
+  // The signal comes straight from the request, before Qt's messages go out.
+  if (event->type() == QEvent::Show && watched->isWindowType()) {
+    connect(static_cast<QWindow*>(watched), &QWindow::windowStateChanged, this, &WaylandStateRequests::StateChanged,
+            Qt::UniqueConnection);
+  }
+  return false;
+}
 
-void WaylandStateRequests::Withdraw(QWindow& window) {
+void WaylandStateRequests::StateChanged() {
+  auto* window = qobject_cast<QWindow*>(sender());
+  if (window == nullptr || window->minimumSize() != window->maximumSize()) return;
+  const Qt::WindowStates states = window->windowStates();
+  if (!(states & MaximizedOrFullScreen)) return;
   const WaylandClientLibrary* wl = WaylandClient();
-  wl_proxy* toplevel = Toplevel(window);
+  wl_proxy* toplevel = Toplevel(*window);
   if (wl == nullptr || toplevel == nullptr) return;
-  const Qt::WindowStates states = window.windowStates();
   if (states & Qt::WindowMaximized) Send(*wl, toplevel, UnsetMaximizedRequest);
   if (states & Qt::WindowFullScreen) Send(*wl, toplevel, UnsetFullScreenRequest);
   // Qt sends nothing for this: it compares with the state the compositor
   // last gave, which is still the normal one. It only stops believing its own
   // request.
-  window.setWindowStates(states & ~MaximizedOrFullScreen);
+  window->setWindowStates(states & ~MaximizedOrFullScreen);
 }
 
 }  // namespace mazewend

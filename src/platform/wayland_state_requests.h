@@ -3,32 +3,31 @@
 
 // Keeps a held window's own maximize request from reaching a Wayland compositor.
 
-#include <QMetaObject>
+#include <QObject>
 
 class QWindow;
 
 namespace mazewend {
 
 // Where the compositor draws no title bar (weston, mutter), Qt draws one
-// whose maximize button asks the compositor for the maximized state at once.
-// The game's window keeps its size, so it could only answer the maximized
-// size with its own, and weston ends a client that does. Such a request is
-// withdrawn straight after it is written, in the same batch of messages:
-// the compositor reads both together and has no new state to answer.
+// whose maximize button asks the compositor for the maximized state at once,
+// on the main window and on the dialogs alike. A window of a fixed size
+// could only answer the maximized size with its own, and weston ends a
+// client that does. Such a request is withdrawn straight after it is
+// written, in the same batch of messages: the compositor reads both
+// together and has no new state to answer. A window that may be resized
+// keeps its request.
 //
-// Does nothing on other platforms, and on Wayland where the toplevel cannot
-// be reached.
-class WaylandStateRequests {
+// Watches every window of the program once constructed; does nothing on
+// other platforms, nor where a window's toplevel cannot be reached.
+class WaylandStateRequests final : public QObject {
  public:
-  explicit WaylandStateRequests(QWindow& window);
-  ~WaylandStateRequests();
-  WaylandStateRequests(const WaylandStateRequests&) = delete;
-  WaylandStateRequests& operator=(const WaylandStateRequests&) = delete;
+  WaylandStateRequests();
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Withdraw(QWindow& window);
-
-  QMetaObject::Connection stateChanged_;
+  void StateChanged();
 };
 
 }  // namespace mazewend

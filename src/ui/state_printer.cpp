@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/state_printer.h"
 
+#include <QApplication>
+#include <QWindow>
 #include <cstdio>
 
 #include "ui/board_widget.h"
@@ -12,6 +14,17 @@ StatePrinter::StatePrinter(MainWindow& window) : window_(window) {
   for (const Panel panel : {Panel::Size, Panel::CheeseLeft}) PrintPanel(panel, window.PanelText(panel));
   connect(&window, &MainWindow::statusTextChanged, this, &StatePrinter::PrintPanel);
   connect(&window, &MainWindow::layoutChanged, this, &StatePrinter::PrintLayout);
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &StatePrinter::PrintActive);
+}
+
+// Keys a test sends before the desktop has given the window the focus go
+// nowhere; where a test cannot ask the desktop (Wayland), it asks this.
+void StatePrinter::PrintActive() {
+  const bool active = window_.isActiveWindow();
+  if (active == active_) return;
+  active_ = active;
+  std::printf("active %d\n", active ? 1 : 0);
+  std::fflush(stdout);
 }
 
 void StatePrinter::PrintPanel(Panel panel, const QString& text) {

@@ -24,8 +24,10 @@ class StatePrinter final : public QObject {
  private:
   void PrintPanel(Panel panel, const QString& text);
   void PrintLayout();
+  void PrintActive();
 
   MainWindow& window_;
+  bool active_ = false;
 };
 
 }  // namespace mazewend

@@ -74,7 +74,7 @@ lines="$(grep -c '' "$work/err.log" || true)"
 ((lines <= 1)) || fail "$lines lines on stderr, at most one expected"
 if grep -qi 'alsa\|pulse\|pipewire\|sdl' "$work/err.log"; then fail "a sound library spoke"; fi
 # On stdout, nothing but the state lines asked for.
-if grep -v '^board \|^window \|^panel [0-9]: ' "$work/out.log" | sed 's/^/  | /' | grep .; then
+if grep -v '^board \|^window \|^panel [0-9]: \|^active [01]$' "$work/out.log" | sed 's/^/  | /' | grep .; then
   fail "the program printed more than its state on stdout"
 fi
 echo "quiet test passed: $lines line(s) on stderr"

@@ -11,17 +11,7 @@ set -euo pipefail
 program="$(realpath "$1")"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/x_session.sh"
 private_home
-unset DISPLAY
-export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="mazewend-test-$$"
-
-start_weston headless-backend.so 1280 800
-
-# Under the sanitizers: Qt's Wayland plugin sets up EGL, whose software driver
-# leaves a one-time allocation and unloads itself at exit. The quick unwinder
-# stops inside that driver, whose frames are unknown once it is unloaded, so
-# the leak could not be matched to the system library that made it; the full
-# unwinder reaches the EGL library that the suppressions name.
-if [[ -n "${ASAN_OPTIONS:-}" ]]; then export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"; fi
+start_headless_wayland 1280 800
 
 MAZEWEND_PRINT_STATE=1 "$program" >"$work/app.out" 2>"$work/app.err" &
 app=$!

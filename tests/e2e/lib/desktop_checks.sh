@@ -167,6 +167,13 @@ check_pointer_steering() {
   done
   # read_mouse parks the pointer first; read the screen where it points.
   settle_screen steered
+  # A Wayland compositor draws the pointer into its output, over the mouse's
+  # leading edge, which would skew where the picture is read to be. There the
+  # game sees no pointer once it has left the window, so the mouse stays put.
+  if [[ "$session" != x11 ]]; then
+    park_pointer
+    settle_screen steered
+  fi
   read -r x1 y1 <<<"$("${shots_py[@]}" mouse "$shots/steered.ppm" "$bx" "$by" "$cols" "$rows")" ||
     fail "no mouse on the board"
   # Its leading edge stops at the pointer: the picture's middle half a cell
@@ -193,6 +200,18 @@ check_dialog() {  # title menu-key item-key
   if honours_parent; then
     { ((dx >= fx && dy >= fy && dx + dw <= fx + fw && dy + dh <= fy + fh)) ||
       ((dx <= mx && mx < dx + dw && dy <= my && my < dy + dh)); } || wrong="$title is not over the window"
+  fi
+  if [[ "$desktop" == weston || "$desktop" == mutter_wayland ]]; then
+    # Qt draws the dialog's title bar there too, with a maximize button on it
+    # (second from the right, in the middle of the 30-pixel bar).
+    local before="$dx $dy $dw $dh"
+    xdotool mousemove $((dx + dw - 40)) $((dy + 15)) click 1
+    sleep 1.5
+    park_pointer
+    read_dialog "$title" || fail "$title went away after a click on its maximize button"
+    [[ "$dx $dy $dw $dh" == "$before" ]] ||
+      wrong="after a click on its maximize button $title is at $dx,$dy ${dw}x$dh; it was at $before"
+    kill -0 "$app" 2>/dev/null || fail "the game ended after a click on the maximize button of $title"
   fi
   xdotool key Escape
   sleep 1

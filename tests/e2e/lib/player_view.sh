@@ -187,8 +187,19 @@ focus_game() {
   if [[ "$session" == x11 ]]; then
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"
     sleep 0.3
+  else
+    # Only the compositor gives the focus, as to a window the player clicks:
+    # a click beside a window (sway) or a remap can take it away, and keys
+    # sent meanwhile go nowhere. The title bar is the place that does nothing
+    # else on a single click; the pointer then goes back where it was parked.
+    if ! game_active; then
+      xdotool mousemove $((fx + fw / 2)) $((fy + (cy - fy) / 2)) click 1
+      park_pointer
+    fi
+    wait_for game_active || fail "the game's window never got the keyboard focus"
   fi
 }
+game_active() { [[ "$(last_line active)" == "active 1" ]]; }
 
 game_key() { focus_game; xdotool key --delay 150 "$@"; }
 

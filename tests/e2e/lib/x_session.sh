@@ -17,6 +17,7 @@
 #   start_openbox [OPT]  the window manager, once it has taken over the screen
 #   write_weston_ini     weston's settings for the tests in $work/weston.ini
 #   start_weston ...     weston on $WAYLAND_DISPLAY, once its socket is there
+#   start_headless_wayland W H  Qt on Wayland, on a headless weston of its own
 #   private_home         HOME, config and runtime folders inside the work folder,
 #                        so the player's own settings are never touched
 #   start_session_bus    a D-Bus session bus of the test's own, as every desktop
@@ -141,6 +142,20 @@ start_weston() {  # backend width height [weston options...]
     --debug --config="$work/weston.ini" "$@" >"$work/weston.log" 2>&1 &
   pids+=($!)
   wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(tail -3 "$work/weston.log")"
+}
+
+# Qt's Wayland plugin, and no X server, on a headless weston of the test's
+# own (call it after private_home).
+start_headless_wayland() {  # width height
+  unset DISPLAY
+  export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="mazewend-test-$$"
+  start_weston headless-backend.so "$1" "$2"
+  # Under the sanitizers: Qt's Wayland plugin sets up EGL, whose software
+  # driver leaves a one-time allocation and unloads itself at exit. The quick
+  # unwinder stops inside that driver, whose frames are unknown once it is
+  # unloaded, so the leak could not be matched to the system library that
+  # made it; the full unwinder reaches the EGL library the suppressions name.
+  if [[ -n "${ASAN_OPTIONS:-}" ]]; then export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"; fi
 }
 
 start_traced() {  # program
