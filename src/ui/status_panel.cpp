@@ -85,9 +85,9 @@ StatusPanel::StatusPanel(PictureMaker makePicture, const QString& text, QWidget*
                                [] { return QSize(PictureSide, PictureSide); }, QSize(PictureSide, PictureSide))),
       textItem_(new RowItem([this] { return TextSize(); },
                             [this] {
-                              const QSize text = TextSize();
-                              return QSize(std::min(text.width(), fontMetrics().horizontalAdvance(Ellipsis)),
-                                           text.height());
+                              const QSize whole = TextSize();
+                              return QSize(std::min(whole.width(), fontMetrics().horizontalAdvance(Ellipsis)),
+                                           whole.height());
                             },
                             QSize(QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX))) {
   QAccessible::installFactory(MakeStatusPanelAccessible);  // Qt keeps one of each

@@ -87,7 +87,11 @@ void WindowFitter::FitChosenSize() {
 void WindowFitter::RemapIfPending() {
   if (!remapPending_ || QApplication::activeModalWidget() != nullptr) return;
   remapPending_ = false;
-  if (window_.isVisible() && !window_.isMinimized()) services_.Remap();
+  if (!window_.isVisible() || window_.isMinimized()) return;
+  // A size forced again since (sway may send a full-screen size twice) would
+  // be mapped, and placed, at that size.
+  HoldSize();
+  services_.Remap();
 }
 
 QSize WindowFitter::HeldSize() const { return {TwipsToPixels(state_.FormWidth), TwipsToPixels(state_.FormHeight)}; }
@@ -142,6 +146,8 @@ void WindowFitter::StateChanged() {
 // next settles first, as a drag does, and is only undone if it stays.
 void WindowFitter::LeaveMaximizedOrFullScreen() {
   services_.LeaveMaximizedOrFullScreen();
+  // The state's size is a new forced size, whatever came before it.
+  remappedForForcedSize_ = false;
   holdTimer_.stop();
   settleTimer_.start();
 }
