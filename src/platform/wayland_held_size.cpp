@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/wayland_held_size.h"
 
-#include <qpa/qplatformnativeinterface.h>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 
+#include "platform/qt_wayland_objects.h"
 #include "platform/wayland_client_library.h"
 
 namespace mazewend {
@@ -17,12 +16,6 @@ namespace {
 // xdg_toplevel's request opcodes.
 constexpr std::uint32_t SetMaxSize = 7;
 constexpr std::uint32_t SetMinSize = 8;
-
-wl_proxy* Toplevel(QWindow& window) {
-  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-  if (native == nullptr) return nullptr;
-  return static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", &window));
-}
 
 }  // namespace
 
@@ -61,7 +54,7 @@ bool WaylandHeldSize::eventFilter(QObject* watched, QEvent* event) {
 
 void WaylandHeldSize::Send() {
   if (window_ == nullptr || size_.isEmpty()) return;
-  wl_proxy* toplevel = Toplevel(*window_);
+  wl_proxy* toplevel = QtXdgToplevel(*window_);
   if (toplevel == nullptr) return;
   const auto& wl = *library_;
   const std::uint32_t version = wl.proxy_get_version(toplevel);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/wayland_modal_dialogs.h"
 
-#include <qpa/qplatformnativeinterface.h>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -11,6 +9,7 @@
 #include <cstring>
 
 #include "platform/gtk_shell_protocol.h"
+#include "platform/qt_wayland_objects.h"
 #include "platform/wayland_client_library.h"
 
 namespace mazewend {
@@ -44,12 +43,6 @@ void OnGlobal(void* data, wl_proxy* registry, std::uint32_t name, const char* in
 void OnGlobalRemove(void*, wl_proxy*, std::uint32_t) {}
 
 const RegistryListener registryListener{OnGlobal, OnGlobalRemove};
-
-void* NativeResource(const char* name, QWindow* window) {
-  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-  if (native == nullptr) return nullptr;
-  return window == nullptr ? native->nativeResourceForIntegration(name) : native->nativeResourceForWindow(name, window);
-}
 
 }  // namespace
 
@@ -86,7 +79,7 @@ bool WaylandModalDialogs::Connect() {
   if (tried_) return shell_ != nullptr;
   tried_ = true;
   const auto& wl = *library_;
-  display_ = static_cast<wl_display*>(NativeResource("wl_display", nullptr));
+  display_ = QtWaylandDisplay();
   if (display_ == nullptr) return false;
   queue_ = wl.display_create_queue(display_);
   auto* display = static_cast<wl_proxy*>(wl.proxy_create_wrapper(display_));
@@ -106,7 +99,7 @@ bool WaylandModalDialogs::Connect() {
 }
 
 void WaylandModalDialogs::Mark(QWindow& window) {
-  void* surface = NativeResource("surface", &window);
+  wl_proxy* surface = QtWaylandSurface(window);
   if (surface == nullptr) return;
   auto found = marked_.find(&window);
   if (found != marked_.end() && found->second.surface == surface) return;

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/wayland_state_requests.h"
 
-#include <qpa/qplatformnativeinterface.h>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
 
+#include "platform/qt_wayland_objects.h"
 #include "platform/wayland_client_library.h"
 
 namespace mazewend {
@@ -19,12 +18,6 @@ constexpr Qt::WindowStates MaximizedOrFullScreen = Qt::WindowMaximized | Qt::Win
 // Requests of the stable xdg_toplevel interface, by their number in it.
 constexpr uint32_t UnsetMaximizedRequest = 10;
 constexpr uint32_t UnsetFullScreenRequest = 12;
-
-wl_proxy* Toplevel(QWindow& window) {
-  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-  if (native == nullptr) return nullptr;
-  return static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", &window));
-}
 
 void Send(const WaylandClientLibrary& wl, wl_proxy* toplevel, uint32_t request) {
   wl.proxy_marshal_flags(toplevel, request, nullptr, wl.proxy_get_version(toplevel), 0);
@@ -52,7 +45,7 @@ void WaylandStateRequests::StateChanged() {
   const Qt::WindowStates states = window->windowStates();
   if (!(states & MaximizedOrFullScreen)) return;
   const WaylandClientLibrary* wl = WaylandClient();
-  wl_proxy* toplevel = Toplevel(*window);
+  wl_proxy* toplevel = QtXdgToplevel(*window);
   if (wl == nullptr || toplevel == nullptr) return;
   if (states & Qt::WindowMaximized) Send(*wl, toplevel, UnsetMaximizedRequest);
   if (states & Qt::WindowFullScreen) Send(*wl, toplevel, UnsetFullScreenRequest);
