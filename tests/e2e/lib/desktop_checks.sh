@@ -165,6 +165,15 @@ check_pointer_steering() {
     sleep 0.2
     xdotool mousemove_relative -- -1 0
   done
+  # A still screen before the game has taken its first step (a busy machine)
+  # is no stop: wait for the mouse to have left its place first.
+  local moved
+  for _ in $(seq 25); do
+    shot steered
+    moved="$("${shots_py[@]}" mouse "$shots/steered.ppm" "$bx" "$by" "$cols" "$rows" 2>/dev/null || true)"
+    [[ -n "$moved" && "$moved" != "$x0 $y0" ]] && break
+    sleep 0.2
+  done
   # read_mouse parks the pointer first; read the screen where it points.
   settle_screen steered
   # A Wayland compositor draws the pointer into its output, over the mouse's
