@@ -17,6 +17,7 @@
 #include "platform/sdl_sound_player.h"
 #include "platform/wayland_held_size.h"
 #include "platform/wayland_modal_dialogs.h"
+#include "platform/wayland_process_end.h"
 #include "platform/wayland_state_requests.h"
 #include "platform/x11_pointer_watch.h"
 #include "platform/x11_work_area.h"
@@ -24,9 +25,13 @@
 #include "ui/main_window.h"
 #include "ui/state_printer.h"
 
-int main(int argc, char* argv[]) {
-  using namespace mazewend;
-  QApplication app(argc, argv);
+namespace {
+
+using namespace mazewend;
+
+// Everything of the game's own lives here, so that all of it is closed and
+// saved before the process ends.
+int Play(QApplication& app) {
   // Names the desktop entry, so that docks and task switchers tie the window
   // to its launcher and icon (the Wayland app id).
   QGuiApplication::setDesktopFileName("org.example.mazewend");
@@ -57,4 +62,11 @@ int main(int argc, char* argv[]) {
   // The first picture does not wait for the sound system and the file.
   AfterFirstPaint(window, [&sound] { sound.Preload(EatingSound); });
   return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  return mazewend::EndPastWaylandTeardown(Play(app));
 }
