@@ -124,8 +124,17 @@ bool QtWindowServices::CompositorDrawsFrame() const {
 bool QtWindowServices::CanPlaceWindow() const { return !OnWayland(); }
 
 void QtWindowServices::Remap() {
+  const bool wasActive = QApplication::activeWindow() == &window_;
   window_.hide();
   window_.show();
+  // Hiding takes the window off the widgets' active window, and Qt gives it
+  // back only when the keyboard focus moves between windows. A compositor
+  // that focuses the window again as it maps (sway does) may send
+  // the leave and the enter so close together that Qt sees no move at all:
+  // the window would have the keys but count as behind, and the steering
+  // tick would stay off until the player clicked elsewhere and back.
+  if (wasActive && QApplication::activeWindow() != &window_ && QGuiApplication::focusWindow() == window_.windowHandle())
+    QApplication::setActiveWindow(&window_);
 }
 
 QMargins QtWindowServices::FrameMargins() const {

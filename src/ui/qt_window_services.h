@@ -62,7 +62,8 @@ class QtWindowServices final : public WindowServices {
   // False on Wayland, where the compositor alone places windows.
   bool CanPlaceWindow() const;
   // Unmaps and maps the window again, so that the compositor places it
-  // afresh, as a new window, wholly on the screen where it fits.
+  // afresh, as a new window, wholly on the screen where it fits; the active
+  // window stays the active one.
   void Remap();
   // The frame the window manager adds around Qt's geometry, as known now.
   QMargins FrameMargins() const;

@@ -154,6 +154,28 @@ class QtWindowServicesTest : public QObject {
     desktop.free = screen.geometry().adjusted(0, 0, 0, -20);
     QCOMPARE(room(), screen.geometry().adjusted(0, 0, 0, -20));
   }
+
+  // Mapped afresh with the keyboard focus still on it (as when the
+  // compositor's leave and enter come together), the window in front stays
+  // in front: Qt alone would leave it counted as behind, and the steering
+  // tick, which runs only for the window in front, off.
+  void remappedWindowStaysInFront() {
+    test::LaidOutGame laid({"#####", "#...#", "#####"});
+    GameLikeWindow shown(laid);
+    shown.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    test::FakePointerWatch unwatched;
+    const test::FakeWorkArea knownArea;
+    test::FakeHeldSize qtBounds;
+    QtWindowServices services(shown.window, unwatched, knownArea, qtBounds);
+
+    services.Remap();
+
+    QVERIFY(shown.window.isVisible());
+    QCOMPARE(QGuiApplication::focusWindow(), shown.window.windowHandle());
+    QCOMPARE(QApplication::activeWindow(), &shown.window);
+    QVERIFY(services.IsMainWindowForeground());
+  }
 };
 
 QTEST_MAIN(QtWindowServicesTest)
