@@ -15,7 +15,9 @@ QtWindowServices::QtWindowServices(QMainWindow& window, PausedPointerWatch& poin
                                    const DesktopWorkArea& workArea, HeldSizeDeclaration& heldSize)
     : window_(window), pointerWatch_(pointerWatch), workArea_(workArea), heldSize_(heldSize) {}
 
-bool QtWindowServices::IsMainWindowForeground() { return QApplication::activeWindow() == &window_; }
+bool QtWindowServices::IsMainWindowForeground() { return InFront(); }
+
+bool QtWindowServices::InFront() const { return window_.isActiveWindow(); }
 
 bool QtWindowServices::IsMainWindowMinimized() { return window_.isMinimized(); }
 

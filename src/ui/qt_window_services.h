@@ -28,6 +28,11 @@ class QtWindowServices final : public WindowServices {
                    HeldSizeDeclaration& heldSize);
 
   bool IsMainWindowForeground() override;
+  // The window in front as the desktop has it. Also asks the platform
+  // window, which on Wayland follows the compositor's "activated" state:
+  // after a remap Qt's focus window can stay empty although the compositor
+  // has given the window the keys, and nothing would tell Qt otherwise.
+  bool InFront() const;
   bool IsMainWindowMinimized() override;
   CursorPoint GetCursorPos() override;
   CursorPoint PausedCursorPos() override;

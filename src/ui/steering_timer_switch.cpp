@@ -24,7 +24,7 @@ void SteeringTimerSwitch::SetBusy(bool busy) {
 
 TickSituation SteeringTimerSwitch::Situation() const {
   TickSituation situation;
-  situation.inFront = QApplication::activeWindow() == &window_;
+  situation.inFront = windowServices_.InFront();
   situation.minimized = window_.isMinimized();
   situation.modalOpen = QApplication::activeModalWidget() != nullptr;
   // The window is busy while a new maze is built; a disabled window takes no
