@@ -13,7 +13,7 @@ namespace mazewend {
 
 QtWindowServices::QtWindowServices(QMainWindow& window, PausedPointerWatch& pointerWatch,
                                    const DesktopWorkArea& workArea, HeldSizeDeclaration& heldSize)
-    : window_(window), pointerWatch_(pointerWatch), workArea_(workArea), heldSize_(heldSize) {}
+    : window_(window), pointerWatch_(pointerWatch), workArea_(workArea), heldSize_(heldSize), pointerEntry_(window) {}
 
 bool QtWindowServices::IsMainWindowForeground() { return InFront(); }
 
@@ -22,7 +22,8 @@ bool QtWindowServices::InFront() const { return window_.isActiveWindow(); }
 bool QtWindowServices::IsMainWindowMinimized() { return window_.isMinimized(); }
 
 CursorPoint QtWindowServices::GetCursorPos() {
-  const QPoint pos = QCursor::pos();
+  // X11 asks the server; Wayland knows only the pointer's last motion.
+  const QPoint pos = OnWayland() ? pointerEntry_.Position() : QCursor::pos();
   return CursorPoint{pos.x(), pos.y()};
 }
 

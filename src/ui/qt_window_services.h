@@ -12,6 +12,7 @@
 #include "ui/desktop_work_area.h"
 #include "ui/held_size_declaration.h"
 #include "ui/paused_pointer_watch.h"
+#include "ui/pointer_entry.h"
 
 namespace mazewend {
 
@@ -85,6 +86,7 @@ class QtWindowServices final : public WindowServices {
   const DesktopWorkArea& workArea_;
   HeldSizeDeclaration& heldSize_;
   QSize heldClientSize_;
+  PointerEntry pointerEntry_;
 };
 
 }  // namespace mazewend
