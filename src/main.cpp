@@ -15,6 +15,7 @@
 #include "platform/quit_on_signal.h"
 #include "platform/sdl_joystick.h"
 #include "platform/sdl_sound_player.h"
+#include "platform/wayland_active_window.h"
 #include "platform/wayland_held_size.h"
 #include "platform/wayland_modal_dialogs.h"
 #include "platform/wayland_process_end.h"
@@ -38,6 +39,7 @@ int Play(QApplication& app) {
   QuitOnSignal quitOnSignal;
   WaylandModalDialogs modalDialogs;
   WaylandStateRequests ownStateRequests;
+  WaylandActiveWindow activeWindow;
   // Before the first widget, so every text is made in the player's language.
   PlayerLanguage language(DataFolders());
   language.Install(app);
