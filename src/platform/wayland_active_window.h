@@ -10,9 +10,8 @@ class QWindow;
 
 namespace mazewend {
 
-// After a window is mapped afresh, Qt 6.4 can take the compositor's leave
-// for the old surface in after its enter for the new one, and drop its
-// focus window although the compositor has the window activated. The window
+// After a window is mapped afresh, Qt 6.4 can drop its focus window although
+// the compositor has activated the window again (seen on sway). The window
 // then gets the keys, but the menu bar's Alt keys and every other shortcut,
 // which need an active window, go nowhere until the focus moves elsewhere and
 // back. Whenever Qt's focus window becomes empty while the compositor still
