@@ -16,6 +16,8 @@ void* WindowResource(const char* name, QWindow& window) {
 
 }  // namespace
 
+bool QtOnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 wl_display* QtWaylandDisplay() {
   QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
   return native != nullptr ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;

@@ -9,6 +9,9 @@ class QWindow;
 
 namespace mazewend {
 
+// Whether Qt runs on its Wayland plugin.
+bool QtOnWayland();
+
 // Each is null where Qt does not run on Wayland or has not made the object
 // yet (a window's toplevel exists only while it is shown).
 wl_display* QtWaylandDisplay();

@@ -7,10 +7,12 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include "platform/qt_wayland_objects.h"
+
 namespace mazewend {
 
 WaylandActiveWindow::WaylandActiveWindow() {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+  if (!QtOnWayland()) return;
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WaylandActiveWindow::FocusWindowChanged);
 }
 

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 
 #include "platform/qt_wayland_objects.h"
@@ -20,7 +19,7 @@ constexpr std::uint32_t SetMinSize = 8;
 }  // namespace
 
 WaylandHeldSize::WaylandHeldSize() {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+  if (!QtOnWayland()) return;
   library_ = WaylandClient();
   if (library_ != nullptr) QCoreApplication::instance()->installEventFilter(this);
 }

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
@@ -47,7 +46,7 @@ const RegistryListener registryListener{OnGlobal, OnGlobalRemove};
 }  // namespace
 
 WaylandModalDialogs::WaylandModalDialogs() {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+  if (!QtOnWayland()) return;
   library_ = WaylandClient();
   if (library_ == nullptr) return;
   QCoreApplication::instance()->installEventFilter(this);

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <QGuiApplication>
+#include "platform/qt_wayland_objects.h"
 
 namespace mazewend {
 
 int EndPastWaylandTeardown(int status) {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return status;
+  if (!QtOnWayland()) return status;
   std::fflush(nullptr);
   std::_Exit(status);
 }

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWindow>
 
 #include "platform/qt_wayland_objects.h"
@@ -26,7 +25,7 @@ void Send(const WaylandClientLibrary& wl, wl_proxy* toplevel, uint32_t request) 
 }  // namespace
 
 WaylandStateRequests::WaylandStateRequests() {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || WaylandClient() == nullptr) return;
+  if (!QtOnWayland() || WaylandClient() == nullptr) return;
   QCoreApplication::instance()->installEventFilter(this);
 }
 
